@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace qm {
+
+/// Everything that can be set from outside the app, read from environment variables in this one
+/// place. The README lists them. An empty address is never contacted or opened.
+struct Settings {
+    /// The folder that holds the user's work.
+    QString storage;
+    /// The base address of the online services.
+    QString servicesUrl;
+    /// The address that is watched to tell whether the network is there.
+    QString siteUrl;
+
+    /// The app's settings, read from the environment at first use. Tests assign to them.
+    static Settings& current();
+    static Settings fromEnvironment();
+};
+
+} // namespace qm

@@ -1,0 +1,37 @@
+#include "Main.h"
+#include "common/Settings.h"
+#include "common/ui/utilities/SupportLog.h"
+#include "osprey/Debug.h"
+#include "runtime/Application.h"
+#include "runtime/Turn.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/Window.h"
+#include "runtime/storage/File.h"
+
+#include <iostream>
+
+using namespace qm;
+
+namespace {
+
+void reportEscapedError(const QString& message) {
+    Debug::error(message);
+    SupportLog::report("Main", "uncaught: " + message, LogLevel::CaughtError);
+}
+
+} // namespace
+
+int main() try {
+    Application application(Application::Display::Screen);
+    File::openStorage(Settings::current().storage);
+    Turn::setErrorHandler(reportEscapedError);
+
+    const auto stage = std::make_shared<Stage>();
+    Window window(stage, "Quillmark Go");
+    stage->add<Main>();
+    window.show();
+    return application.run();
+} catch (const std::exception& error) {
+    std::cerr << "Quillmark Go cannot start: " << error.what() << '\n';
+    return 1;
+}

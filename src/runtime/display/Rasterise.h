@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QTransform>
+
+namespace qm {
+
+class DisplayObject;
+
+/// Paints an object's content over `target` (see `Images::create`), smoothed and at the best quality.
+/// `transform` maps the object's own coordinates to pixels. The object's own placement, alpha,
+/// visibility, blend mode and colour transform play no part; its filters, mask and clip do. It need
+/// not be on the display.
+void rasterise(const DisplayObject& object, QImage& target, const QTransform& transform = {});
+
+} // namespace qm
