@@ -1,0 +1,26 @@
+#pragma once
+
+#include "control/WorkflowManager.h"
+
+namespace qm {
+
+/// Carries a publish request to the account client, and turns the result into the link dialog or an
+/// error message.
+class PublishManager {
+public:
+    static constexpr auto MSG_PUBLISH_AND_TAKE_CREDIT = WorkflowManager::MSG_PUBLISH_AND_TAKE_CREDIT;
+
+    PublishManager();
+
+private:
+    static constexpr Message<> MSG_ACTUAL_SEND_PROJECT_AFTER_SESSION_REFRESH{
+        "msg_actual_send_project_after_session_refresh"};
+
+    void publishToPlayvio(const ProjectPtr& project);
+    void actualSendProject();
+
+    ProjectPtr _activeProject;
+    Subscriptions _subscriptions;
+};
+
+} // namespace qm
