@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/audio/ManualSpeaker.h"
 #include "runtime/display/Stage.h"
 #include "runtime/time/ManualClock.h"
 
@@ -7,7 +8,7 @@
 
 namespace qm {
 
-/// A world of its own for a test, a benchmark or an instrument: a manual clock, an empty storage
+/// A world of its own for a test, a benchmark or an instrument: a manual clock and speaker, an empty storage
 /// folder, default settings, an empty bus and a stage of 750 by 1334.
 class Harness {
 public:
@@ -15,6 +16,7 @@ public:
     ~Harness();
 
     ManualClock clock;
+    ManualSpeaker speaker;
     /// Holds the storage folder; free for other scratch files.
     QTemporaryDir scratch;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>();
