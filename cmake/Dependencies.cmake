@@ -1,6 +1,6 @@
 # The libraries behind scripts/packages.txt, and the artwork packages behind package.json.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Svg Network Multimedia)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui DBus Svg Network Multimedia)
 find_package(pugixml REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)

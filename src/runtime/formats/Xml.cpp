@@ -1,0 +1,159 @@
+#include "runtime/formats/Xml.h"
+
+#include "runtime/formats/Numbers.h"
+#include "runtime/formats/XmlData.h"
+
+#include <stdexcept>
+
+namespace qm {
+namespace {
+
+/// Names are ASCII wherever the app asks for one, so lengths tell most of them apart at once.
+bool sameName(const QString& name, QAnyStringView wanted) {
+    return name.size() == wanted.size() && QAnyStringView::equal(name, wanted);
+}
+
+} // namespace
+
+XmlElement::XmlElement(const QString& name) : _data(std::make_shared<Data>(Data{.name = name})) {}
+
+const XmlElement::Data& XmlElement::data() const {
+    static const Data none;
+    return _data ? *_data : none;
+}
+
+XmlElement::Data& XmlElement::mutableData() {
+    if (!_data)
+        throw std::logic_error("a null XML element cannot be changed");
+    return *_data;
+}
+
+const QString& XmlElement::name() const {
+    return data().name;
+}
+
+QString XmlElement::localName() const {
+    return name().mid(name().indexOf(':') + 1);
+}
+
+const QString& XmlElement::namespaceUri() const {
+    return data().namespaceUri;
+}
+
+const std::vector<XmlAttribute>& XmlElement::attributes() const {
+    return data().attributes;
+}
+
+QString XmlElement::attribute(QAnyStringView name) const {
+    const QString* value = findAttribute(name);
+    return value ? *value : QString();
+}
+
+const QString* XmlElement::findAttribute(QAnyStringView name) const {
+    for (const XmlAttribute& attribute : attributes()) {
+        if (sameName(attribute.name, name))
+            return &attribute.value;
+    }
+    return nullptr;
+}
+
+const QString* XmlElement::findAttribute(QAnyStringView namespaceUri, QAnyStringView localName) const {
+    for (const auto& [attribute, uri] : data().bindings) {
+        if (sameName(uri, namespaceUri) && sameName(attribute.section(':', 1), localName))
+            return findAttribute(attribute);
+    }
+    return nullptr;
+}
+
+void XmlElement::setAttribute(const QString& name, const QString& value) {
+    auto& all = mutableData().attributes;
+    const auto found = std::ranges::find(all, name, &XmlAttribute::name);
+    if (found == all.end())
+        all.push_back({name, value});
+    else
+        found->value = value;
+}
+
+void XmlElement::setAttribute(const QString& name, double value) {
+    setAttribute(name, numberToText(value));
+}
+
+void XmlElement::removeAttribute(QAnyStringView name) {
+    std::erase_if(mutableData().attributes,
+                  [&](const XmlAttribute& each) { return sameName(each.name, name); });
+}
+
+XmlElement XmlElement::parent() const {
+    XmlElement parent;
+    parent._data = data().parent.lock();
+    return parent;
+}
+
+const std::vector<XmlElement::Node>& XmlElement::nodes() const {
+    return data().nodes;
+}
+
+std::vector<XmlElement> XmlElement::children() const {
+    std::vector<XmlElement> children;
+    for (const Node& node : nodes()) {
+        if (const auto* child = std::get_if<XmlElement>(&node))
+            children.push_back(*child);
+    }
+    return children;
+}
+
+std::vector<XmlElement> XmlElement::children(QAnyStringView name) const {
+    auto named = children();
+    std::erase_if(named, [&](const XmlElement& child) { return !sameName(child.name(), name); });
+    return named;
+}
+
+XmlElement XmlElement::child(QAnyStringView name) const {
+    const auto named = children(name);
+    return named.empty() ? XmlElement() : named.front();
+}
+
+QString XmlElement::text() const {
+    QString text;
+    for (const Node& node : nodes()) {
+        if (const auto* run = std::get_if<QString>(&node))
+            text += *run;
+    }
+    return text;
+}
+
+XmlElement XmlElement::appendChild(const XmlElement& child) {
+    XmlElement added = child;
+    if (XmlElement former = added.parent())
+        former.removeChild(added);
+    added.mutableData().parent = _data;
+    mutableData().nodes.emplace_back(added);
+    return added;
+}
+
+void XmlElement::appendText(const QString& text) {
+    mutableData().nodes.emplace_back(text);
+}
+
+void XmlElement::removeChild(const XmlElement& child) {
+    const XmlElement removed = child;
+    if (std::erase(mutableData().nodes, Node(removed)))
+        removed._data->parent.reset();
+}
+
+XmlElement XmlElement::copy() const {
+    XmlElement twin;
+    if (!_data)
+        return twin;
+    twin._data = std::make_shared<Data>(*_data);
+    twin._data->parent.reset();
+    for (Node& node : twin._data->nodes) {
+        if (auto* child = std::get_if<XmlElement>(&node)) {
+            *child = child->copy();
+            child->_data->parent = twin._data;
+        }
+    }
+    return twin;
+}
+
+} // namespace qm
