@@ -22,7 +22,7 @@ public:
     /// Lists the project and writes all of its files or none. Throws `FileError`.
     void saveProject(const ProjectPtr& project);
     /// Throws `FileError`.
-    void deleteProject(const ProjectPtr& project);
+    void deleteProject(const ProjectData& project);
 };
 
 } // namespace qm
