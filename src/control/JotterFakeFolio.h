@@ -42,11 +42,14 @@ public:
     static void buildFolio(ProjectData& project, const File& voiceover);
 
 private:
-    enum class Outcome { Pending, Built, Failed };
+    /// A step leaves `_nextStep` set unless it ends the conversion.
+    using Step = void (JotterFakeFolio::*)();
 
-    Outcome start();
-    Outcome encodeToMp3();
-    void runStep(Outcome (JotterFakeFolio::*step)());
+    void run(Step step);
+    void runNext(Step step);
+    void start();
+    void encodeToMp3();
+    void finish();
     void discardResults();
 
     ProjectPtr _project;
