@@ -14,6 +14,14 @@ constexpr Variable VARIABLES[] = {
     {"QUILLMARK_STORAGE", &Settings::storage},
     {"QUILLMARK_SERVICES_URL", &Settings::servicesUrl},
     {"QUILLMARK_SITE_URL", &Settings::siteUrl},
+    {"QUILLMARK_LABS_URL", &Settings::labsUrl},
+    {"QUILLMARK_FORGOT_PASSWORD_URL", &Settings::forgotPasswordUrl},
+    {"QUILLMARK_WHY_PLAYVIO_URL", &Settings::whyPlayvioUrl},
+    {"QUILLMARK_ACCOUNT_URL", &Settings::accountUrl},
+    {"QUILLMARK_TERMS_URL", &Settings::termsUrl},
+    {"QUILLMARK_IOS_APP_ID", &Settings::iosAppId},
+    {"QUILLMARK_APP_STORE_PAGE_URL", &Settings::appStorePageUrl},
+    {"QUILLMARK_APP_STORE_REVIEWS_URL", &Settings::appStoreReviewsUrl},
 };
 
 } // namespace
@@ -26,7 +34,7 @@ Settings& Settings::current() {
 Settings Settings::fromEnvironment() {
     Settings settings;
     for (const auto& [name, field] : VARIABLES)
-        settings.*field = qEnvironmentVariable(name);
+        settings.*field = qEnvironmentVariable(name, settings.*field);
     if (settings.storage.isEmpty())
         settings.storage = File::userDataFolder().resolve("quillmark").nativePath();
     return settings;

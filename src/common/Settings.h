@@ -14,6 +14,12 @@ struct Settings {
     /// The address that is watched to tell whether the network is there.
     QString siteUrl;
 
+    /// The pages that links open in the browser.
+    QString labsUrl, forgotPasswordUrl, whyPlayvioUrl, accountUrl, termsUrl;
+    /// The app's id in the App Store, its page there up to that id, and its list of reviews without a query.
+    QString iosAppId = QString(20, 'x');
+    QString appStorePageUrl, appStoreReviewsUrl;
+
     /// The app's settings, read from the environment at first use. Tests assign to them.
     static Settings& current();
     static Settings fromEnvironment();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/OrvelleUserManager.h"
 #include "control/WorkflowManager.h"
 
 namespace qm {
@@ -13,8 +14,8 @@ public:
     PublishManager();
 
 private:
-    static constexpr Message<> MSG_ACTUAL_SEND_PROJECT_AFTER_SESSION_REFRESH{
-        "msg_actual_send_project_after_session_refresh"};
+    static constexpr auto MSG_ACTUAL_SEND_PROJECT_AFTER_SESSION_REFRESH =
+        OrvelleUserManager::PUBLISH_REDIRECT;
 
     void publishToPlayvio(const ProjectPtr& project);
     void actualSendProject();

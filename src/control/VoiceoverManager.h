@@ -44,12 +44,12 @@ private:
     void startCapture();
     void reportTime();
     void stopRequested();
-    void microphoneFailed();
+    void microphoneFailed(const QString& reason);
     void keepTake();
     void cancelTake();
     void endTakeNow();
     void cutTailShort();
-    void releaseMicrophone();
+    void becomeIdle();
     void deleteTake(const SentencePtr& sentence);
 
     State _state = State::Idle;
@@ -57,7 +57,7 @@ private:
     std::shared_ptr<Microphone> _mic;
     double _startTime = 0;
     QByteArray _captured;
-    /// The sentence's previous take, which a cancelled take puts back.
+    /// The previous take, which a cancelled take puts back; absent when it is only in its file.
     std::optional<QByteArray> _voBackup;
     Subscriptions _subscriptions;
     Subscriptions _micSubscriptions;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bus/Message.h"
+#include "common/Settings.h"
 #include "data/ProjectData.h"
 #include "runtime/Subscription.h"
 
@@ -66,6 +67,14 @@ public:
     static constexpr Message<> MSG_CHECK_IF_AND_THEN_SHOW_IOS_RATING{"msg_check_if_and_then_show_ios_rating"};
     static constexpr Message<> MSG_NEED_ORVELLE_LOGIN_TO_CONTINUE{"msg_need_orvelle_login_to_continue"};
     static constexpr Message<> MSG_SHOW_USER_INFO{"msg_show_user_info"};
+
+    // The settings behind the web links.
+    static constexpr auto IOS_APP_ID = &Settings::iosAppId;
+    static constexpr auto LABS_BL0G_URL = &Settings::labsUrl;
+    static constexpr auto FORGOT_PASS_URL = &Settings::forgotPasswordUrl;
+    static constexpr auto WHY_PLAYVIO_URL = &Settings::whyPlayvioUrl;
+    static constexpr auto MANAGEACCOUNT_URL = &Settings::accountUrl;
+    static constexpr auto TSANDCS_URL = &Settings::termsUrl;
 
     static constexpr auto RATING_IOS_KEY = "rating_ios_key";
     static constexpr auto USER_MESSAGE_RENDER_CREDITS =
