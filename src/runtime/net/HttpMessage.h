@@ -56,6 +56,8 @@ struct HttpRequest {
     qint64 maxReplyBytes = 1 << 20;
     /// The transfer fails once no byte has moved for this many milliseconds.
     std::optional<double> stallLimit = 60'000;
+    /// The transfer fails when no status has arrived this many milliseconds after its start.
+    std::optional<double> statusLimit;
 };
 
 struct HttpReply {

@@ -16,7 +16,7 @@ public:
 
     void check() {
         // The status settles it, so the page itself is never waited for.
-        _step = Http::send({.url = _address, .redirects = Redirects::None, .stallLimit = PATIENCE_MS},
+        _step = Http::send({.url = _address, .redirects = Redirects::None, .statusLimit = PATIENCE_MS},
                            {.onStatus = [this](const HttpReply& reply) { found(reply.status < 500); },
                             .onDone = [this](const HttpReply&) { found(false); }});
     }

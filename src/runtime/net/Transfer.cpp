@@ -80,13 +80,14 @@ bool isTransferError(QNetworkReply::NetworkError error) {
 Subscription Transfer::start(HttpRequest request, HttpHandlers handlers) {
     const auto link = std::make_shared<Subscription::Link>();
     const auto transfer = std::make_shared<Transfer>(std::move(request), std::move(handlers), *link);
-    link->unlink = [transfer] { transfer->close(); };
+    link->unlink = [transfer] { transfer->stop(); };
     transfer->open();
     return Subscription(link);
 }
 
 Transfer::Transfer(HttpRequest request, HttpHandlers handlers, Subscription::Link& link)
-    : _request(std::move(request)), _handlers(std::move(handlers)), _link(link), _url(_request.url) {}
+    : _request(std::move(request)), _handlers(std::move(handlers)), _link(link), _url(_request.url),
+      _statusTimer(failAfter(_request.statusLimit, "no reply came in time")) {}
 
 void Transfer::open() {
     const bool hasBody = _request.method == HttpMethod::Post || _request.method == HttpMethod::Put;
@@ -104,8 +105,13 @@ void Transfer::open() {
     restartStallTimer();
 }
 
-void Transfer::close() {
+void Transfer::stop() {
     _stallTimer.cancel();
+    _statusTimer.cancel();
+    close();
+}
+
+void Transfer::close() {
     if (!_connection)
         return;
     QObject::disconnect(_connection, nullptr, _connection, nullptr);
@@ -125,13 +131,17 @@ void Transfer::listen(Signal signal, void (Transfer::*step)(Arguments...)) {
     });
 }
 
-void Transfer::restartStallTimer() {
-    if (!_request.stallLimit)
-        return;
-    _stallTimer = Clock::setTimeout(*_request.stallLimit, [this] {
+Subscription Transfer::failAfter(std::optional<double> limit, const char* reason) {
+    if (!limit)
+        return {};
+    return Clock::setTimeout(*limit, [this, reason] {
         Turn::keepAlive(shared_from_this());
-        finish("the transfer stalled");
+        finish(reason);
     });
+}
+
+void Transfer::restartStallTimer() {
+    _stallTimer = failAfter(_request.stallLimit, "the transfer stalled");
 }
 
 void Transfer::sent(qint64 bytes, qint64 total) {
@@ -148,6 +158,7 @@ void Transfer::headersArrived() {
         if (mayFollow(target))
             return follow(target, status);
     }
+    _statusTimer.cancel();
     _reply.status = status;
     for (const auto& [name, value] : _connection->rawHeaderPairs())
         _reply.headers.push_back({name, value});
@@ -196,7 +207,7 @@ void Transfer::follow(const QUrl& target, int status) {
 }
 
 void Transfer::finish(std::optional<QString> transferError) {
-    close();
+    stop();
     _link.active = false;
     _reply.transferError = std::move(transferError);
     if (_handlers.onDone)

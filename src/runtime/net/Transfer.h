@@ -18,9 +18,11 @@ public:
 
 private:
     void open();
+    void stop();
     void close();
     template <class Signal, class... Arguments>
     void listen(Signal signal, void (Transfer::*step)(Arguments...));
+    Subscription failAfter(std::optional<double> limit, const char* reason);
     void restartStallTimer();
 
     void sent(qint64 bytes, qint64 total);
@@ -40,7 +42,7 @@ private:
     int _redirectCount = 0;
     QPointer<QNetworkReply> _connection;
     HttpReply _reply;
-    Subscription _stallTimer;
+    Subscription _stallTimer, _statusTimer;
 };
 
 } // namespace qm
