@@ -1,9 +1,8 @@
 #include "control/CreditManager.h"
 
 #include "bus/OrvelleBus.h"
-#include "common/ui/utilities/SupportLog.h"
+#include "common/utilities/StoreUtilities.h"
 #include "control/OrvelleUserManager.h"
-#include "runtime/storage/KeyValueStore.h"
 #include "server/GoogleLog.h"
 
 namespace qm {
@@ -23,13 +22,8 @@ void saveCreditAmount(int amount) {
     CreditManager::credits = amount;
     KeyValueStore store(CreditManager::CREDIT_INFO_KEY);
     store.setValue(CREDIT_AMOUNT, amount);
-    try {
-        store.flush();
-    } catch (const FileError& error) {
-        // A mere tally must not keep the user from the link to a video that has been published.
-        SupportLog::report("control::CreditManager", QString("saveCreditAmount: ") + error.what(),
-                           LogLevel::CaughtError);
-    }
+    // A mere tally must not keep the user from the link to a video that has been published.
+    StoreUtilities::flushOrReport(store, "control::CreditManager");
 }
 
 void IfNeverHadCreditsHaveOneNow() {

@@ -1,11 +1,10 @@
 #include "control/WebLinks.h"
 
 #include "common/EnvironmentManager.h"
-#include "common/ui/utilities/SupportLog.h"
+#include "common/utilities/StoreUtilities.h"
 #include "control/ConnectionManager.h"
 #include "control/WorkflowManager.h"
 #include "runtime/net/Browser.h"
-#include "runtime/storage/KeyValueStore.h"
 #include "server/GoogleLog.h"
 
 namespace qm::WebLinks {
@@ -31,12 +30,7 @@ QString ratingAddress() {
 void rememberRating() {
     KeyValueStore store(WorkflowManager::RATING_IOS_KEY);
     store.setValue("yesRating", 1);
-    try {
-        store.flush();
-    } catch (const FileError& error) {
-        SupportLog::report("control::WorkflowManager", QString("iosRateApp: ") + error.what(),
-                           LogLevel::CaughtError);
-    }
+    StoreUtilities::flushOrReport(store, "control::WorkflowManager");
 }
 
 } // namespace
