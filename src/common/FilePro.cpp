@@ -1,6 +1,8 @@
 #include "common/FilePro.h"
 
+#include "common/ui/utilities/SupportLog.h"
 #include "common/utilities/UrlUtilities.h"
+#include "osprey/Debug.h"
 #include "runtime/time/Clock.h"
 
 #include <fstream>
@@ -57,6 +59,34 @@ void FilePro::writeTextFile(const QString& text) const {
 
 void FilePro::appendTextFile(const QString& text) const {
     file.append(text.toUtf8() + '\n');
+}
+
+void FilePro::upload(const HttpRequest& request, const QString& uploadDataFieldName, bool /*testUpload*/) {
+    try {
+        cancel();
+    } catch (const std::exception& error) {
+        SupportLog::report("common::FilePro", "upload: " + uploadDataFieldName + ": " + error.what(),
+                           LogLevel::CaughtError);
+        Debug::error("Upload Error: " + uploadDataFieldName + " : " + error.what());
+    }
+    _transfer =
+        Http::upload(request, file, uploadDataFieldName,
+                     {.onSendProgress = [this](const Progress& sent) { dispatch(PROGRESS, sent); },
+                      .onStatus = [this](const HttpReply& reply) { dispatch(HTTP_STATUS, reply.status); },
+                      .onDone = [this](const HttpReply& reply) { uploadEnded(reply); }});
+}
+
+void FilePro::cancel() {
+    _transfer.cancel();
+    _replyData.cancel();
+}
+
+void FilePro::uploadEnded(const HttpReply& reply) {
+    if (const auto failure = reply.failure())
+        return dispatch(IO_ERROR, *failure);
+    // In a turn of its own, because a listener of `COMPLETE` may drop this handle.
+    _replyData = Clock::setTimeout(0, [this, body = reply.body] { dispatch(UPLOAD_COMPLETE_DATA, body); });
+    dispatch(COMPLETE);
 }
 
 } // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/EventDispatcher.h"
+#include "runtime/net/Http.h"
 #include "runtime/storage/File.h"
 
 #include <istream>
@@ -12,10 +13,17 @@ namespace qm {
 /// file address stands for itself. Writes are all-or-nothing; failures throw `FileError`.
 class FilePro : public EventDispatcher {
 public:
+    /// An upload raises `PROGRESS` and this; then `COMPLETE` and `UPLOAD_COMPLETE_DATA`, or else `IO_ERROR`.
+    static constexpr Event<int> HTTP_STATUS{"httpStatus"};
+    /// With the reply's body.
+    static constexpr Event<QByteArray> UPLOAD_COMPLETE_DATA{"uploadCompleteData"};
+    /// With the cause, which may be a status other than 200.
+    static constexpr Event<QString> IO_ERROR{"ioError"};
+
     /// Stands for no file yet.
     FilePro() = default;
     explicit FilePro(const QString& path);
-    /// A copy names the same file; listeners stay with the original.
+    /// A copy names the same file; listeners and an upload stay with the original.
     FilePro(const FilePro& other);
     FilePro& operator=(const FilePro& other);
 
@@ -46,6 +54,18 @@ public:
     /// Adds the text and a line feed.
     void appendTextFile(const QString& text) const;
     void deleteFile() const { file.remove(); }
+
+    /// Starts a multipart upload in place of any under way; it ends with this handle. The HTTP client needs
+    /// no trial request before a large file, so `testUpload` changes nothing.
+    void upload(const HttpRequest& request, const QString& uploadDataFieldName = Http::UPLOAD_FIELD,
+                bool testUpload = false);
+    /// No further event of the upload is raised.
+    void cancel();
+
+private:
+    void uploadEnded(const HttpReply& reply);
+
+    Subscription _transfer, _replyData;
 };
 
 } // namespace qm
