@@ -5,6 +5,7 @@
 #include "osprey/Console.h"
 #include "osprey/Debug.h"
 #include "runtime/display/Stage.h"
+#include "server/GoogleLog.h"
 
 namespace qm {
 
@@ -23,6 +24,7 @@ void Main::init() {
     stage()->setQuality(fastPhone ? StageQuality::Best : StageQuality::High);
 
     OrvelleBus::init();
+    GoogleLog::checkAvailable();
 
     resize();
     _onResize = stage()->on(Stage::RESIZE, this, &Main::resize);

@@ -13,6 +13,13 @@ struct Settings {
     QString servicesUrl;
     /// The address that is watched to tell whether the network is there.
     QString siteUrl;
+    /// The key of the stored account details, as 64 hexadecimal digits. Empty for the installation's own.
+    QString accountKey;
+
+    /// Web analytics: the collection address, the property's id and the app's reverse-domain identifier.
+    QString analyticsUrl, trackingId, appIdentifier;
+    /// Where logins are reported; the second serves when `servicesUrl` holds "dev" or "test".
+    QString loginReportUrl, devLoginReportUrl;
 
     /// The pages that links open in the browser.
     QString labsUrl, forgotPasswordUrl, whyPlayvioUrl, accountUrl, termsUrl;
@@ -22,6 +29,7 @@ struct Settings {
 
     /// The app's settings, read from the environment at first use. Tests assign to them.
     static Settings& current();
+    /// Throws `std::runtime_error`, naming the variable, for a value that cannot be used.
     static Settings fromEnvironment();
 };
 
