@@ -70,7 +70,7 @@ private:
     void refreshSession(Redirect redirect);
     void loginIfSavedDetails();
     void loginAnswered(const UserCredentials& credentials, const Response& response);
-    void loginFailed(const QString& reason);
+    void loginFailed(const Response& response);
     void registrationAnswered(const UserCredentials& credentials, const Response& response);
     void logout();
     void forgetAccount();
@@ -80,9 +80,10 @@ private:
 
     void publish(const File& folio);
     void saveOnline(const ProjectPtr& project);
+    void confirmOverwrite();
 
     std::unique_ptr<ServerAdapter> _server;
-    std::unique_ptr<OnlineSave> _onlineSave;
+    std::vector<std::unique_ptr<OnlineSave>> _onlineSaves;
     QString _sessionToken;
     Redirect _redirect;
     Subscription _refreshDeadline;
