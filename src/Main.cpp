@@ -2,6 +2,7 @@
 
 #include "bus/OrvelleBus.h"
 #include "common/EnvironmentManager.h"
+#include "control/WorkflowManager.h"
 #include "osprey/Console.h"
 #include "osprey/Debug.h"
 #include "runtime/display/Stage.h"
@@ -28,6 +29,9 @@ void Main::init() {
 
     resize();
     _onResize = stage()->on(Stage::RESIZE, this, &Main::resize);
+
+    _workflow = std::make_unique<WorkflowManager>();
+    OrvelleBus::tell(WorkflowManager::MSG_APP_START);
 }
 
 void Main::resize() {

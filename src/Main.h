@@ -5,6 +5,7 @@
 namespace qm {
 
 class Console;
+class WorkflowManager;
 
 /// The root view. Putting it on a stage starts the app.
 class Main : public ContainerBase {
@@ -17,6 +18,7 @@ private:
     void resize();
 
     std::shared_ptr<Console> _console;
+    std::unique_ptr<WorkflowManager> _workflow;
     Subscription _onAdded, _onResize;
 };
 
