@@ -15,7 +15,6 @@
 namespace qm {
 
 class Renderer;
-class ShapeList;
 class Sprite;
 class Stage;
 struct RenderCache;
@@ -141,12 +140,17 @@ protected:
     virtual std::optional<QRectF> measure() const = 0;
     virtual void paint(Renderer& renderer) const = 0;
     virtual DisplayObject* hit(QPointF point);
+    /// What `paint` may touch, where that is not what `measure` gave.
+    virtual std::optional<QRectF> measurePainted(const std::optional<QRectF>& measured) const;
+    /// Whether `paint` covers some pixel twice, so that the object must fade as a group.
+    virtual bool overlapsItself() const { return false; }
 
     /// To be called when `measure` or `paint` would now give something else.
     void contentChanged();
     void aboutToDeliver() override;
 
 private:
+    friend class Compositor;
     friend class MaskCoverage;
     friend class Renderer;
     friend class Sprite;
@@ -168,12 +172,18 @@ private:
     const std::optional<QRectF>& extent() const;
     /// `extent` widened by the blurs on and inside the object.
     const std::optional<QRectF>& paintedExtent() const;
+    /// Differs whenever the content does, and between objects.
+    quint64 revision() const;
+    void refresh() const;
+    QTransform transformInto(const DisplayObject& space) const;
     /// From the mask's coordinates to this object's.
     QTransform maskTransform() const;
     void rebuildTransform();
     void placementChanged();
     void markStale();
     void requestRepaint() const;
+    /// The next object on the way to the screen: the one that this masks, or else the parent.
+    const DisplayObject* shownThrough() const;
 
     QString _name;
     Sprite* _parent = nullptr;
@@ -182,12 +192,15 @@ private:
     QTransform _transform;
     double _scaleX = 1, _scaleY = 1, _rotation = 0, _skew = 0, _alpha = 1;
     bool _visible = true;
+    /// Whether the last that the object heard was `ADDED_TO_STAGE`.
+    bool _announced = false;
     bool _pointerEnabled = true;
     Cursor _cursor = Cursor::Inherit;
     std::unique_ptr<Effects> _effects;
 
-    /// A stale object's ancestors are stale too.
+    /// Whether the extents must be worked out anew. Whatever shows a stale object is stale too.
     mutable bool _stale = true;
+    mutable quint64 _revision = 0;
     mutable std::optional<QRectF> _extent, _paintedExtent;
     mutable std::unique_ptr<RenderCache> _cache;
 };

@@ -58,7 +58,9 @@ private:
     };
 
     QPointF range() const;
+    QPointF withinRange(QPointF position) const;
     QRectF barRect(Qt::Orientation orientation) const;
+    void drawBars();
     void layOut();
     void scrollTo(QPointF position);
     void press(const PointerEvent& event);

@@ -49,12 +49,14 @@ protected:
     std::optional<QRectF> measure() const override;
     void paint(Renderer& renderer) const override;
     DisplayObject* hit(QPointF point) override;
+    std::optional<QRectF> measurePainted(const std::optional<QRectF>& measured) const override;
+    bool overlapsItself() const override;
 
 private:
     friend class MaskCoverage;
-    friend class Renderer;
+    friend class Stage;
 
-    static void announce(const DisplayObjectPtr& root, Event<> event);
+    static void announce(DisplayObject& root, bool onStage);
     static void setStageOf(DisplayObject& root, Stage* stage);
 
     std::unique_ptr<Graphics> _graphics;

@@ -92,6 +92,7 @@ public:
 
 protected:
     std::optional<QRectF> measure() const override;
+    std::optional<QRectF> measurePainted(const std::optional<QRectF>& measured) const override;
     void paint(Renderer& renderer) const override;
 
 private:
@@ -100,7 +101,15 @@ private:
 
     const TextLayout& layout() const;
     void relayout();
+    template <class Value>
+    void setAndRelayout(Value& member, const Value& value);
+    bool showsPlaceholder() const;
+    void focusChanged();
+    void scrollToCaret();
+    void turnWheel(const PointerEvent& event);
     QSizeF boxSize() const;
+    /// The box without its margin.
+    QSizeF textArea() const;
     /// Where the text's top-left corner lies in the box.
     QPointF textOrigin() const;
     QPointF clampedScroll() const;
@@ -115,9 +124,9 @@ private:
     int _maxChars = 0;
     bool _autoSize = false, _wordWrap = false, _multiline = false, _ellipsis = false, _masked = false;
     mutable std::unique_ptr<TextLayout> _layout;
-    /// Null for a label.
+    /// Null until the field is more than a label.
     std::unique_ptr<TextEditor> _editor;
-    Subscription _onTap;
+    Subscriptions _input;
 };
 
 } // namespace qm

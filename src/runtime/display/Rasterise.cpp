@@ -1,0 +1,15 @@
+#include "runtime/display/Rasterise.h"
+
+#include "runtime/display/paint/Renderer.h"
+
+namespace qm {
+
+void rasterise(const DisplayObject& object, QImage& target, const QTransform& transform) {
+    if (target.isNull())
+        return;
+    if (target.format() != QImage::Format_RGB32)
+        target.convertTo(QImage::Format_ARGB32_Premultiplied);
+    Renderer(target, target.rect(), transform, {.best = true}).drawContent(object);
+}
+
+} // namespace qm
