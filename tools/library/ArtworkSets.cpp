@@ -14,6 +14,8 @@ namespace qm::library {
 
 namespace {
 
+constexpr QRgb PALE_BLUE = 0xFFB5E3FA;
+
 /// A set's list: wildcard patterns for the names to take and, after "!", to leave. The last match decides.
 class Selection {
 public:
@@ -82,10 +84,20 @@ std::vector<Artwork> loadLucide(const QString& package, const Selection& selecti
         if (selection.takes(name)) {
             set.push_back({.name = name,
                            .svg = readFile(package + "/icons/" + name + ".svg"),
-                           .style = {.outlineScale = 0.34, .tinted = true}});
+                           .style = {.outlineScale = 0.34, .tint = PALE_BLUE}});
         }
     }
     return set;
+}
+
+/// A line of the list is "RRGGBB: name name ...".
+QHash<QString, QRgb> readTints(const QString& path) {
+    QHash<QString, QRgb> tints;
+    for (const QString& line : readLines(path)) {
+        for (const QString& name : line.section(':', 1).split(' ', Qt::SkipEmptyParts))
+            tints.insert(name, INK | line.section(':', 0, 0).toUInt(nullptr, 16));
+    }
+    return tints;
 }
 
 struct ArtworkSet {
@@ -110,9 +122,12 @@ std::vector<Artwork> loadArtwork(const QString& nodeModules, const QString& list
     QHash<QString, QString> renamed;
     for (const QString& line : readLines(QDir(listFolder).filePath("renamed.txt")))
         renamed.insert(line.section(' ', 0, 0), line.section(' ', 1));
+    const QHash<QString, QRgb> tints = readTints(QDir(listFolder).filePath("tints.txt"));
     for (const ArtworkSet& set : SETS) {
         const Selection selection(QDir(listFolder).filePath(set.list));
         for (Artwork& artwork : set.load(QDir(nodeModules).filePath(set.package), selection)) {
+            if (artwork.style.tint)
+                artwork.style.tint = tints.value(artwork.name, *artwork.style.tint);
             // Only the first picture of a name is renamed, which leaves the name to a later set's.
             if (renamed.contains(artwork.name))
                 artwork.name = renamed.take(artwork.name);

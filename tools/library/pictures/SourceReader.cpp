@@ -1,5 +1,6 @@
 #include "library/pictures/SourceReader.h"
 
+#include "library/pictures/Tints.h"
 #include "svg/utils/PathBuilder.h"
 #include "svg/utils/SVGUnits.h"
 #include "svg/utils/TransformParser.h"
@@ -10,7 +11,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -23,8 +23,6 @@ namespace {
 constexpr double WORKING_SCALE = 32;
 /// A coloured line wider than this, in the source's units, is the artist's way of painting an area.
 constexpr double WIDEST_COLOURED_LINE = 2.5;
-/// Pale blue for the largest shape, then pale yellow, green and red.
-constexpr std::array<QRgb, 4> TINTS{0xFFB5E3FA, 0xFFFFF08C, 0xFFB9F0B4, 0xFFFFBFC5};
 
 /// What an element inherits.
 struct Paint {
@@ -169,27 +167,6 @@ private:
     Drawing _drawing;
 };
 
-/// Puts a pale area under each closed outline. Shapes of one size, such as wheels, share their tint.
-void addTints(Drawing& drawing) {
-    const auto sizeOf = [](const Mark& area) {
-        const QRectF bounds = area.path.boundingRect();
-        return std::round(bounds.width() * bounds.height() / (WORKING_SCALE * WORKING_SCALE));
-    };
-    Drawing areas;
-    for (const Mark& mark : drawing) {
-        for (const QPolygonF& polygon : mark.path.toSubpathPolygons()) {
-            if (polygon.size() > 3 && (polygon.first() - polygon.last()).manhattanLength() < mark.width)
-                areas.push_back(lineThrough(polygon, 0));
-        }
-    }
-    std::ranges::stable_sort(areas, std::greater{}, sizeOf);
-    for (std::size_t i = 0, tint = 0; i < areas.size(); ++i) {
-        tint += i > 0 && sizeOf(areas[i]) != sizeOf(areas[i - 1]);
-        areas[i].colour = TINTS[tint % TINTS.size()];
-    }
-    drawing.insert(drawing.begin(), areas.begin(), areas.end());
-}
-
 } // namespace
 
 Drawing readDrawing(const QByteArray& svg, const SetStyle& style) {
@@ -200,8 +177,10 @@ Drawing readDrawing(const QByteArray& svg, const SetStyle& style) {
     Drawing drawing = Flattener(document.document_element(), style).takeDrawing();
     if (drawing.empty())
         throw std::runtime_error("nothing is painted");
-    if (style.tinted)
-        addTints(drawing);
+    if (style.tint) {
+        const Drawing areas = tintsFor(drawing, *style.tint);
+        drawing.insert(drawing.begin(), areas.begin(), areas.end());
+    }
     return drawing;
 }
 

@@ -4,14 +4,16 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 namespace qm::library {
 
 /// How the pictures of an artwork set are adjusted so that the sets look alike.
 struct SetStyle {
     /// Applied to the width of every outline.
     double outlineScale = 1;
-    /// For sets without colour: closed outlines get a pale fill.
-    bool tinted = false;
+    /// For sets without colour: the fill of the spaces that the lines enclose.
+    std::optional<QRgb> tint;
 };
 
 /// Flattens an SVG document of an artwork set. It reads the little that the sets use: groups, shapes, `use`,

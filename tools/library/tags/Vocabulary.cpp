@@ -41,6 +41,7 @@ public:
              QDir(lists.filePath("aliases")).entryInfoList({"*.txt"}, QDir::Files, QDir::Name))
             readTable(table.filePath(), false);
         readTable(lists.filePath("general-words.txt"), true);
+        readPhrases(lists.filePath("phrases.txt"));
         if (!_faults.isEmpty())
             fail(_faults.join('\n'));
         addNames();
@@ -54,22 +55,39 @@ public:
     }
 
 private:
+    /// The pictures that a line names after its colon.
+    std::vector<PictureId> picturesOf(const QString& line) {
+        std::vector<PictureId> pictures;
+        for (const QString& name : line.section(':', 1).split(' ', Qt::SkipEmptyParts)) {
+            if (_ids.contains(name))
+                pictures.push_back(_ids.value(name));
+            else
+                _faults << "there is no picture " + name;
+        }
+        return pictures;
+    }
+
     /// A line is "word verb+ ...: picture picture ...".
     void readTable(const QString& path, bool isGeneral) {
         for (const QString& line : readLines(path)) {
-            Term term{.pictures = {}, .forms = {}, .isGeneral = isGeneral, .isHandWritten = true};
-            for (const QString& name : line.section(':', 1).split(' ', Qt::SkipEmptyParts)) {
-                if (_ids.contains(name))
-                    term.pictures.push_back(_ids.value(name));
-                else
-                    _faults << path + ": there is no picture " + name;
-            }
+            const Term term{.pictures = picturesOf(line), .isGeneral = isGeneral, .isHandWritten = true};
             for (QString word : line.section(':', 0, 0).split(' ', Qt::SkipEmptyParts)) {
                 const bool isVerb = word.endsWith('+');
                 word.chop(isVerb ? 1 : 0);
                 if (_terms.contains(word) || term.pictures.empty() || !ScriptWords::isKeyword(word))
                     _faults << path + ": " + word + " is listed twice, has no pictures or is never looked up";
                 addTerm(word, term, isVerb ? participlesOf(word) : QStringList());
+            }
+        }
+    }
+
+    /// A line is "word word: picture". A picture that two words find outweighs what either finds alone.
+    void readPhrases(const QString& path) {
+        for (const QString& line : readLines(path)) {
+            for (const QString& word : line.section(':', 0, 0).split(' ')) {
+                Term& term = _terms.contains(word) ? _terms[word] : addTerm(word, {});
+                for (const PictureId picture : picturesOf(line))
+                    term.offer(picture);
             }
         }
     }
@@ -101,10 +119,8 @@ private:
                 candidates.emplace(words[i], distanceFromWord(words, i), id);
         }
         for (const auto& [word, distance, id] : candidates) {
-            Term* term = termFor(word);
-            if (term && term->pictures.size() < MOST_PICTURES_A_TAG &&
-                !std::ranges::count(term->pictures, id))
-                term->pictures.push_back(id);
+            if (Term* term = termFor(word))
+                term->offer(id);
         }
     }
 
@@ -117,6 +133,11 @@ private:
 };
 
 } // namespace
+
+void Term::offer(PictureId picture) {
+    if (pictures.size() < MOST_PICTURES_A_TAG && std::ranges::find(pictures, picture) == pictures.end())
+        pictures.push_back(picture);
+}
 
 Vocabulary buildVocabulary(const std::vector<Artwork>& artwork, const QString& listFolder) {
     return VocabularyBuilder(artwork, QDir(listFolder)).takeVocabulary();

@@ -24,6 +24,9 @@ struct Term {
     bool isGeneral = false;
     /// From the alias table, not from a picture's name.
     bool isHandWritten = false;
+
+    /// Adds the picture, unless the term has it or is full.
+    void offer(PictureId picture);
 };
 
 using Vocabulary = std::map<QString, Term>;
