@@ -5,13 +5,20 @@
 #include "runtime/formats/Zip.h"
 
 namespace qm {
+namespace {
+
+ZipEntry entryOf(const File& file, const QString& name, int level) {
+    return {.name = name, .data = file.read(), .level = level, .modified = file.modified()};
+}
+
+} // namespace
 
 File FolioBuilder::buildFrom(ProjectData& project, const File& voiceover) {
     // The user waits for this after every change of an option, so speed counts for more than size.
     const File drawing = buildDrawing(project);
-    std::vector<ZipEntry> entries{{.name = drawing.name(), .data = drawing.read(), .level = 1}};
+    std::vector<ZipEntry> entries{entryOf(drawing, drawing.name(), 1)};
     if (voiceover.exists())
-        entries.push_back({.name = VOICEOVER_FILENAME, .data = voiceover.read(), .level = 0});
+        entries.push_back(entryOf(voiceover, VOICEOVER_FILENAME, 0));
 
     const Result<QByteArray> zip = writeZip(entries);
     if (!zip)

@@ -9,7 +9,7 @@ namespace qm {
 namespace {
 
 constexpr qsizetype CHUNK = 1 << 16;
-/// Noon on 2 January 2000, for every entry.
+/// Noon on 2 January 2000.
 constexpr time_t ENTRY_TIME = 946'814'400;
 
 using ZipHandle = std::unique_ptr<zip_t, decltype(&zip_discard)>;
@@ -25,16 +25,70 @@ Result<ZipHandle> openSource(zip_source_t* source, int flags) {
     return Error{zip_error_strerror(&error)};
 }
 
+/// An entry that is deflated already, which libzip copies as it is. Its own deflating has no level 0.
+struct DeflatedEntry {
+    QByteArray stream;
+    zip_uint64_t size = 0;
+    zip_uint32_t crc = 0;
+    qsizetype position = 0;
+
+    static zip_int64_t serve(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        auto* entry = static_cast<DeflatedEntry*>(self);
+        switch (command) {
+        case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_READABLE;
+        case ZIP_SOURCE_STAT: entry->describe(*static_cast<zip_stat_t*>(data)); return sizeof(zip_stat_t);
+        case ZIP_SOURCE_READ: return entry->read(static_cast<char*>(data), static_cast<qsizetype>(length));
+        case ZIP_SOURCE_OPEN: entry->position = 0; return 0;
+        case ZIP_SOURCE_FREE: delete entry; return 0;
+        default: return 0;
+        }
+    }
+
+    void describe(zip_stat_t& status) const {
+        status.valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+        status.size = size;
+        status.comp_size = stream.size();
+        status.comp_method = ZIP_CM_DEFLATE;
+        status.crc = crc;
+    }
+
+    qsizetype read(char* out, qsizetype length) {
+        const qsizetype count = std::min(length, stream.size() - position);
+        std::copy_n(stream.constData() + position, count, out);
+        position += count;
+        return count;
+    }
+};
+
+zip_source_t* deflatedSource(zip_t* zip, const ZipEntry& entry) {
+    // Qt puts the size and zlib a header in front of the bare stream, and zlib a checksum behind it.
+    constexpr qsizetype front = 4 + 2;
+    constexpr qsizetype back = 4;
+    const QByteArray wrapped = qCompress(entry.data, entry.level);
+    if (wrapped.size() <= front + back)
+        return nullptr;
+    auto deflated = std::make_unique<DeflatedEntry>(DeflatedEntry{
+        .stream = wrapped.sliced(front, wrapped.size() - front - back),
+        .size = static_cast<zip_uint64_t>(entry.data.size()),
+        .crc = static_cast<zip_uint32_t>(
+            crc32_z(0, reinterpret_cast<const Bytef*>(entry.data.constData()), entry.data.size())),
+    });
+    zip_source_t* source = zip_source_function(zip, DeflatedEntry::serve, deflated.get());
+    if (source)
+        std::ignore = deflated.release(); // freed with the source
+    return source;
+}
+
 bool addEntry(zip_t* zip, const ZipEntry& entry) {
-    zip_source_t* source = zip_source_buffer(zip, entry.data.constData(), entry.data.size(), 0);
+    zip_source_t* source =
+        entry.data.isEmpty() ? zip_source_buffer(zip, nullptr, 0, 0) : deflatedSource(zip, entry);
     const zip_int64_t index = zip_file_add(zip, entry.name.toUtf8(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zip_source_free(source);
         return false;
     }
-    const zip_int32_t method = entry.level > 0 ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
-    return zip_set_file_compression(zip, index, method, entry.level) == 0 &&
-           zip_file_set_mtime(zip, index, ENTRY_TIME, 0) == 0;
+    const time_t time = entry.modified.isValid() ? entry.modified.toSecsSinceEpoch() : ENTRY_TIME;
+    return zip_file_set_mtime(zip, index, time, 0) == 0;
 }
 
 Result<QByteArray> contentOf(zip_source_t* source) {

@@ -3,6 +3,7 @@
 #include "runtime/Result.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QStringList>
 
 #include <memory>
@@ -31,11 +32,13 @@ private:
 struct ZipEntry {
     QString name;
     QByteArray data;
-    /// The deflate level: 1 is fastest, 9 smallest, and 0 stores data that will not shrink.
+    /// The deflate level: 1 is fastest, 9 smallest, and 0 only wraps data that will not shrink.
     int level = 6;
+    /// Null for one fixed time.
+    QDateTime modified;
 };
 
-/// The same entries always give the same bytes.
+/// Empty entries are stored and all others deflated. The same entries always give the same bytes.
 Result<QByteArray> writeZip(const std::vector<ZipEntry>& entries);
 
 Result<QByteArray> inflateZlib(const QByteArray& stream, qsizetype maxSize = MAX_INFLATED_SIZE);
