@@ -47,6 +47,7 @@ void requestTake(const SentencePtr& sentence) {
 } // namespace
 
 VoiceoverManager::VoiceoverManager() {
+    isRecording = isVoiceoverDifferent = false;
     _subscriptions += OrvelleBus::listen(MSG_REQUEST_RECORD_VOICEOVER_FOR_SENTENCE, requestTake);
     _subscriptions +=
         OrvelleBus::listen(MSG_START_RECORD_VOICEOVER_FOR_SENTENCE, this, &VoiceoverManager::startTake);
@@ -142,8 +143,7 @@ void VoiceoverManager::microphoneFailed(const QString& reason) {
 }
 
 void VoiceoverManager::keepTake() {
-    _sentence->setVoiceoverBytes(_captured);
-    _sentence->setTimeInMS(Take::sentenceTimeInMS(_captured.size()));
+    _sentence->keepTake(_captured);
     becomeIdle();
     OrvelleBus::tell(MSG_END_RECORD_VOICEOVER_FOR_SENTENCE, _sentence);
     OrvelleBus::tell(MSG_UPDATE_VOICEOVER, _sentence);

@@ -3,6 +3,7 @@
 #include "common/DataStore.h"
 #include "common/utilities/IDUtil.h"
 #include "data/ObjectXML.h"
+#include "data/Take.h"
 
 namespace qm {
 namespace {
@@ -63,6 +64,11 @@ const std::optional<QByteArray>& SentenceData::voiceoverBytes() const {
     if (!_voiceoverBytes && hasVoiceoverFile())
         _voiceoverBytes = voiceoverFile().read();
     return _voiceoverBytes;
+}
+
+void SentenceData::keepTake(const QByteArray& take) {
+    setVoiceoverBytes(take);
+    setTimeInMS(Take::sentenceTimeInMS(take.size()));
 }
 
 QString SentenceData::imageForWordData() const {

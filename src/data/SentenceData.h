@@ -57,6 +57,8 @@ public:
     const std::optional<QByteArray>& voiceoverBytes() const;
     /// Leaves the file alone.
     void setVoiceoverBytes(std::optional<QByteArray> bytes) { _voiceoverBytes = std::move(bytes); }
+    /// Holds a new take, and sets the sentence's time from its length.
+    void keepTake(const QByteArray& take);
     /// The take only if it is in memory already.
     const std::optional<QByteArray>& heldVoiceoverBytes() const { return _voiceoverBytes; }
 
