@@ -16,10 +16,9 @@ namespace {
 
 constexpr qsizetype FRAME_SAMPLES = SHINE_MAX_SAMPLES;
 
-// Shine's fixed-point arithmetic overflows on tones above about 0.6 of full scale, so it is fed at
-// 0.4. It adds a gain of 1.125 of its own, and the finished frames are made twice as loud, which
-// costs no quality: 0.9 in all.
-constexpr float INPUT_LEVEL = 0.4F;
+// Shine's fixed-point arithmetic overflows on tones above about 0.6 of full scale, hence the low
+// `INPUT_LEVEL`. It adds a gain of 1.125 of its own, and the finished frames are made twice as loud,
+// which costs no quality: 0.9 in all.
 constexpr quint32 DOUBLING_GAIN_STEPS = 4;
 
 // Shine runs 1,057 samples late and never gives out the whole of its last frame, and some decoders

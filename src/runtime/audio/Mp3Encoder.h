@@ -15,6 +15,8 @@ namespace qm {
 class Mp3Encoder {
 public:
     static constexpr int KILOBITS_PER_SECOND = 128;
+    /// What the samples are multiplied by before Shine sees them.
+    static constexpr float INPUT_LEVEL = 0.4F;
 
     /// Throws std::runtime_error unless `wav` is mono 16-bit PCM at 32,000, 44,100 or 48,000 Hz.
     explicit Mp3Encoder(QByteArray wav);
