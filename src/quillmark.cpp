@@ -4,6 +4,7 @@
 #include "osprey/Debug.h"
 #include "runtime/Application.h"
 #include "runtime/Turn.h"
+#include "runtime/display/Artwork.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Window.h"
 #include "runtime/storage/File.h"
@@ -28,6 +29,7 @@ int main() try {
 
     const auto stage = std::make_shared<Stage>();
     Window window(stage, "Quillmark Go");
+    window.setIcon(Artwork("ui/app-icon.svg"));
     stage->add<Main>();
     window.show();
     return application.run();

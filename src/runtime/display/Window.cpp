@@ -1,7 +1,9 @@
 #include "runtime/display/Window.h"
 
 #include "runtime/Turn.h"
+#include "runtime/display/Rasterise.h"
 #include "runtime/display/Stage.h"
+#include "runtime/formats/Images.h"
 #include "runtime/text/TextField.h"
 #include "runtime/time/Clock.h"
 
@@ -206,8 +208,11 @@ Window::~Window() {
     activeWindow = nullptr;
 }
 
-void Window::setIcon(const QImage& icon) {
-    _surface->setIcon(QIcon(QPixmap::fromImage(icon)));
+void Window::setIcon(const DisplayObject& icon) {
+    constexpr double SIDE = 128;
+    QImage image = *Images::create(SIDE, SIDE);
+    rasterise(icon, image, QTransform::fromScale(SIDE / icon.width(), SIDE / icon.height()));
+    _surface->setIcon(QIcon(QPixmap::fromImage(image)));
 }
 
 void Window::show() {

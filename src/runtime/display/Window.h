@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 
 #include <memory>
 
 namespace qm {
 
+class DisplayObject;
 class Stage;
 
 /// Shows a stage on the screen and feeds it the mouse and the keys. The stage is 750 wide and follows
@@ -17,7 +17,7 @@ public:
     Window(std::shared_ptr<Stage> stage, const QString& title);
     ~Window();
 
-    void setIcon(const QImage& icon);
+    void setIcon(const DisplayObject& icon);
     void show();
 
     /// The window that is open, or null.
