@@ -64,11 +64,12 @@ zip_source_t* deflatedSource(zip_t* zip, const ZipEntry& entry) {
     // Qt puts the size and zlib a header in front of the bare stream, and zlib a checksum behind it.
     constexpr qsizetype front = 4 + 2;
     constexpr qsizetype back = 4;
-    const QByteArray wrapped = qCompress(entry.data, entry.level);
+    QByteArray wrapped = qCompress(entry.data, entry.level);
     if (wrapped.size() <= front + back)
         return nullptr;
+    wrapped.remove(0, front).chop(back);
     auto deflated = std::make_unique<DeflatedEntry>(DeflatedEntry{
-        .stream = wrapped.sliced(front, wrapped.size() - front - back),
+        .stream = wrapped,
         .size = static_cast<zip_uint64_t>(entry.data.size()),
         .crc = static_cast<zip_uint32_t>(
             crc32_z(0, reinterpret_cast<const Bytef*>(entry.data.constData()), entry.data.size())),
