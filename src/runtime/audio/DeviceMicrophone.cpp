@@ -4,6 +4,7 @@
 #include "runtime/audio/Resampler.h"
 
 #include <QAudioSource>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QTimer>
@@ -12,6 +13,8 @@ namespace qm {
 namespace {
 
 constexpr double NEUTRAL_GAIN = 50;
+/// Qt does not always signal that a device has left its list.
+constexpr int CHECK_INTERVAL_MS = 200;
 /// A device that gives nothing for this long is gone. A wireless headset needs seconds to wake.
 constexpr int STALL_MS = 5000;
 
@@ -20,24 +23,30 @@ public:
     DeviceMicrophone(const QAudioDevice& device, const MicrophoneSettings& settings)
         : _device(device), _format(device.preferredFormat()),
           _gain(static_cast<float>(settings.gain / NEUTRAL_GAIN)),
-          _resampler(_format.sampleRate(), settings.sampleRate), _source(device, _format) {}
+          _resampler(_format.sampleRate(), settings.sampleRate),
+          _source(new QAudioSource(device, _format, QCoreApplication::instance())) {}
+
+    ~DeviceMicrophone() override {
+        // The source's destructor runs the event loop, so it must not be reached from inside a turn, and
+        // it crashes on a pending read unless the source was stopped.
+        _source->stop();
+        _source->deleteLater();
+    }
 
     bool start() {
-        _stream = _source.start();
-        if (!_stream || _source.error() != QAudio::NoError)
+        _stream = _source->start();
+        if (!_stream || _source->error() != QAudio::NoError)
             return false;
 
-        // Queued, because a listener may destroy the source, which must not be in a signal then.
+        // Queued, because a listener may destroy this, and the source must not be in a signal then.
         const auto connect = [this](auto* sender, auto signal, void (DeviceMicrophone::*handler)()) {
             QObject::connect(
                 sender, signal, &_connections, [this, handler] { Turn::run([&] { (this->*handler)(); }); },
                 Qt::QueuedConnection);
         };
         connect(_stream.data(), &QIODevice::readyRead, &DeviceMicrophone::readSamples);
-        connect(&_source, &QAudioSource::stateChanged, &DeviceMicrophone::checkDevice);
-        connect(&_devices, &QMediaDevices::audioInputsChanged, &DeviceMicrophone::checkDevice);
-        connect(&_watchdog, &QTimer::timeout, &DeviceMicrophone::checkForStall);
-        _watchdog.start(STALL_MS);
+        connect(&_watchdog, &QTimer::timeout, &DeviceMicrophone::checkDevice);
+        _watchdog.start(CHECK_INTERVAL_MS);
         return true;
     }
 
@@ -47,7 +56,8 @@ private:
             return;
         _unread += _stream->readAll();
         const std::vector<float> mono = takeMonoFrames();
-        _heardLately = _heardLately || !mono.empty();
+        if (!mono.empty())
+            _silentChecks = 0;
         deliverSamples(_resampler.process(mono));
     }
 
@@ -67,13 +77,9 @@ private:
 
     void checkDevice() {
         // A sound server moves the stream of an unplugged device to another one without a word.
-        if (_source.state() == QAudio::StoppedState || !QMediaDevices::audioInputs().contains(_device))
+        if (_source->state() == QAudio::StoppedState || !QMediaDevices::audioInputs().contains(_device))
             fail("the device is gone");
-    }
-
-    void checkForStall() {
-        readSamples();
-        if (!std::exchange(_heardLately, false))
+        else if (++_silentChecks * CHECK_INTERVAL_MS > STALL_MS)
             fail("the device gives no samples");
     }
 
@@ -89,12 +95,12 @@ private:
     QAudioFormat _format;
     float _gain;
     Resampler _resampler;
-    QAudioSource _source;
+    QAudioSource* _source;
     QPointer<QIODevice> _stream;
     /// Less than one frame, between reads.
     QByteArray _unread;
-    bool _heardLately = false;
-    QMediaDevices _devices;
+    /// Counted in checks, so that a time in which the app itself stood still is not held against the device.
+    int _silentChecks = 0;
     QTimer _watchdog;
     /// Last, so that it is disconnected before anything else goes.
     QObject _connections;
