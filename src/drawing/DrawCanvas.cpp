@@ -187,15 +187,13 @@ void DrawCanvas::setHandOffset(double x, double y) {
 
 DrawImagePtr DrawCanvas::addElement(const ElementPropertiesPtr& record, Addition addition) {
     record->newImage = addition.newImage;
-    const SpritePtr holder =
-        parent() != nullptr ? std::static_pointer_cast<Sprite>(parent()->weak_from_this().lock()) : nullptr;
-    DrawImagePtr view =
-        DrawImage::create(record, {.canvas = std::static_pointer_cast<DrawCanvas>(shared_from_this()),
-                                   .canvasParent = holder,
-                                   .hand = hand(),
-                                   .mode = _mode,
-                                   .zoom = zoom(),
-                                   .smallerNobs = addition.scale});
+    const SpritePtr holder = shareOf(parent());
+    DrawImagePtr view = DrawImage::create(record, {.canvas = shareOf(this),
+                                                   .canvasParent = holder,
+                                                   .hand = hand(),
+                                                   .mode = _mode,
+                                                   .zoom = zoom(),
+                                                   .smallerNobs = addition.scale});
     view->slowMode = slowMode();
     setChanges(true);
     _elements->insert(view, addition.index == -1 ? elementCount() : addition.index + 1, listenTo(*view));

@@ -1,6 +1,7 @@
 #include "drawing/DrawPath.h"
 
 #include "common/ui/utilities/SupportLog.h"
+#include "drawing/brushUtils/equiPathEmbue/MultiBrush.h"
 #include "osprey/Debug.h"
 #include "runtime/time/Clock.h"
 
@@ -22,6 +23,7 @@ void DrawPath::draw(Plot plot) {
         _container->setPosition(-*_plot.offset);
     _container->removeChildren();
     _container->graphics().clear();
+    _multiBrush.reset();
     _clock.restart();
     _comIndex = _drawnCommands = _ticks = 0;
     _datIndex = 0;
@@ -33,6 +35,10 @@ void DrawPath::draw(Plot plot) {
         if (!_plot.slowMode)
             finish();
         return;
+    }
+    if (_plot.brush.brush != Brush::NORMAL) {
+        _multiBrush = std::make_shared<MultiBrush>(
+            _container, CommandStructure::createFromTidy(_plot.commands), _plot.brush);
     }
     setLineWidth(START_WIDTH);
     if (_plot.targetTime == 0) {
@@ -101,7 +107,10 @@ QPointF DrawPath::plotCommand() {
         const QPointF first = pointAt(_datIndex);
         pen = code == TidyCommand::CURVE_TO ? pointAt(_datIndex + 2) : first;
         setLineWidth(list.line_width.at(_comIndex));
-        drawPlain(code, first, pen);
+        if (_multiBrush)
+            drawBrushed();
+        else
+            drawPlain(code, first, pen);
     } catch (const std::exception& error) {
         const QString message = QString("actualPlotCommands: ") + error.what();
         Debug::error(message);
@@ -121,6 +130,12 @@ void DrawPath::drawPlain(int code, QPointF first, QPointF pen) {
     case TidyCommand::CURVE_TO: graphics.curveTo(first.x(), first.y(), pen.x(), pen.y()); break;
     default: break;
     }
+}
+
+void DrawPath::drawBrushed() {
+    _multiBrush->comIndex = _comIndex;
+    _multiBrush->currentDrawWidth = _currentDrawWidth;
+    _multiBrush->render();
 }
 
 void DrawPath::consumeCommand() {

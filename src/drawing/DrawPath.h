@@ -7,6 +7,8 @@
 
 namespace qm {
 
+class MultiBrush;
+
 /// What to plot, and how.
 struct Plot {
     std::shared_ptr<const TidyCommand> commands;
@@ -61,6 +63,7 @@ private:
     void plotAtOnce();
     QPointF plotCommand();
     void drawPlain(int code, QPointF first, QPointF pen);
+    void drawBrushed();
     void consumeCommand();
     void setLineWidth(double width);
     void moveHandTo(QPointF pen);
@@ -68,6 +71,8 @@ private:
 
     SpritePtr _container = add();
     Plot _plot;
+    /// Null for a plain plot.
+    std::shared_ptr<MultiBrush> _multiBrush;
     PausableClock _clock;
     Subscription _frames;
     bool _plotting = false;

@@ -54,8 +54,8 @@ MorphStrokes::MorphStrokes(const TidyCommand& source, const TidyCommand& target)
     _smallestCommands = std::min(_tidyFrom.commands.size(), _tidyTo.commands.size());
 }
 
-TidyCommand MorphStrokes::actualMorph(int step, int steps) const {
-    const double progress = static_cast<double>(step) / steps;
+TidyCommand MorphStrokes::actualMorph(int step, double steps) const {
+    const double progress = step / steps;
     TidyCommand between = emptyList(std::lerp(_tidyFrom.theScale, _tidyTo.theScale, progress));
     for (std::size_t i = 0; i < _smallestCommands; ++i) {
         between.commands.push_back(_tidyFrom.commands[i]);

@@ -12,7 +12,7 @@ public:
 
     /// The in-between list at step `step` of `steps`. It has the source's commands and widths; a
     /// coordinate that the target lacks stays where the source has it.
-    TidyCommand actualMorph(int step, int steps) const;
+    TidyCommand actualMorph(int step, double steps) const;
 
     /// Each line becomes a curve whose control point is its end.
     static TidyCommand makeAllCommandsCurves(const TidyCommand& list);

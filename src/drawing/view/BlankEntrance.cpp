@@ -9,7 +9,7 @@ void BlankEntrance::start() {
     _waiting = true;
     _ticks = 0;
     _clock.restart();
-    if (_view.slowMode)
+    if (view().slowMode)
         return;
     _frames = Clock::onFrame([this] { finishIfDue(_clock.elapsed()); });
     finishIfDue(0);
@@ -25,11 +25,10 @@ void BlankEntrance::cancel() {
 }
 
 void BlankEntrance::finishIfDue(double elapsed) {
-    if (!_waiting || elapsed < _view.properties()->playTimes().draw)
+    if (!_waiting || elapsed < view().properties()->playTimes().draw)
         return;
     cancel();
-    _view.dispatch(DrawImage::END_MANUAL_DRAW);
-    _view.dispatch(DrawImage::FINISHED_DRAWING);
+    reportDrawn();
 }
 
 } // namespace qm

@@ -6,12 +6,10 @@
 
 namespace qm {
 
-class DrawImage;
-
 /// The turn of an element that cannot be shown: its draw time passes, so that the voice keeps its place.
 class BlankEntrance : public ElementEntrance {
 public:
-    explicit BlankEntrance(DrawImage& view) : _view(view) {}
+    explicit BlankEntrance(DrawImage& view) : ElementEntrance(view) {}
 
     void start() override;
     void tick(double frameRate) override;
@@ -22,7 +20,6 @@ public:
 private:
     void finishIfDue(double elapsed);
 
-    DrawImage& _view;
     PausableClock _clock;
     Subscription _frames;
     bool _waiting = false;

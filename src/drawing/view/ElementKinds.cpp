@@ -1,6 +1,9 @@
 #include "drawing/view/ElementKinds.h"
 
 #include "drawing/DrawImage.h"
+#include "drawing/view/GifContent.h"
+#include "drawing/view/MorphEntrance.h"
+#include "drawing/view/MoveInEntrance.h"
 #include "drawing/view/PictureContent.h"
 
 namespace qm::ElementKinds {
@@ -16,9 +19,13 @@ std::unique_ptr<Kind> make(DrawImage& view) {
 
 const Table<ElementContent> CONTENTS{
     {ElementProperties::TYPE_DRAWING, make<PictureContent>},
+    {ElementProperties::TYPE_GIF, make<GifContent>},
 };
 
-const Table<ElementEntrance> ENTRANCES{};
+const Table<ElementEntrance> ENTRANCES{
+    {ElementProperties::DRAW_STYLE_MOVEIN, make<MoveInEntrance>},
+    {ElementProperties::DRAW_STYLE_MORPH, MorphEntrance::create},
+};
 
 template <class Base>
 std::unique_ptr<Base> makeFrom(const Table<Base>& table, const QString& name, DrawImage& view) {

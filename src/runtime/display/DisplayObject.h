@@ -207,4 +207,10 @@ private:
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
+/// A share in a display object, under its own type. Null for none, and for one that no pointer owns.
+template <class Kind>
+std::shared_ptr<Kind> shareOf(Kind* object) {
+    return object != nullptr ? std::static_pointer_cast<Kind>(object->weak_from_this().lock()) : nullptr;
+}
+
 } // namespace qm

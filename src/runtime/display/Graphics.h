@@ -54,6 +54,8 @@ struct LineStyle {
     double miterLimit = 3;
     /// When false, the line keeps its width however the drawing is scaled.
     bool scaled = true;
+
+    bool operator==(const LineStyle&) const = default;
 };
 
 /// The vector drawing of a sprite, made with a pen that starts at the origin. A fill is painted

@@ -57,7 +57,8 @@ private:
         }
         if (_style.zip || !_style.stitch || !shown || _settings.dash == 0)
             return {};
-        const QPointF bow = across * _settings.shake / 10 * std::sin(_pattern.showCount * pi / _settings.dash);
+        const QPointF bow =
+            across * _settings.shake / 10 * std::sin(_pattern.showCount * pi / _settings.dash);
         return {-bow.x(), std::abs(bow.y())};
     }
 
@@ -75,8 +76,8 @@ private:
     double dotRadius(int sample) const {
         const int position = _samples.sectionTotal[sample];
         const double width = _samples.widths[sample];
-        const double thickness =
-            EquationHelper::TopSideAirofoil(position + 1, position, _settings.airfoil_yhalf, _settings.airfoil_tmax);
+        const double thickness = EquationHelper::TopSideAirofoil(
+            position + 1, position, _settings.airfoil_yhalf, _settings.airfoil_tmax);
         return std::abs(std::min(0.75 * thickness, 2 * width) * width / 5);
     }
 

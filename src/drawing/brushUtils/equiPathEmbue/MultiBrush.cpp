@@ -77,8 +77,8 @@ void MultiBrush::drawDot(int sample) {
     const LineStyle ink = inkOf(sample, 0);
     Graphics& graphics = scope().graphics();
     graphics.noLine();
-    graphics.beginFill(_style.rainbow ? rainbowPencilColors.at(sample % rainbowPencilColors.size()) : ink.colour,
-                       ink.alpha);
+    graphics.beginFill(
+        _style.rainbow ? rainbowPencilColors.at(sample % rainbowPencilColors.size()) : ink.colour, ink.alpha);
     graphics.drawCircle(stamp.place.x(), stamp.place.y(), stamp.radius);
     graphics.endFill();
 }
@@ -104,7 +104,8 @@ void MultiBrush::addNibMark(int sample, GraphicsPath& nibMarks) const {
 LineStyle MultiBrush::penFor(int sample) const {
     const ProcessedStructure& samples = processedStructure();
     return {.width = roundHalfUp(samples.widths[sample]),
-            .colour = samples.nodeChanges[sample] ? STROKE_START_COLOUR : static_cast<Rgb>(samples.colors[sample])};
+            .colour =
+                samples.nodeChanges[sample] ? STROKE_START_COLOUR : static_cast<Rgb>(samples.colors[sample])};
 }
 
 LineStyle MultiBrush::inkOf(int sample, double width) const {
