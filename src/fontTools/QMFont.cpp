@@ -46,13 +46,7 @@ qsizetype expandedSize(const XmlElement& element) {
 }
 
 Result<XmlElement> firstEntryOf(const QByteArray& bytes) {
-    const Result<ZipReader> archive = ZipReader::open(bytes);
-    if (!archive)
-        return Error{archive.error()};
-    const QStringList names = archive->names();
-    if (names.isEmpty())
-        return Error{"the archive is empty"};
-    const Result<QByteArray> entry = archive->read(names.first(), QMFont::MAX_SIZE);
+    const Result<QByteArray> entry = readFirstZipEntry(bytes, QMFont::MAX_SIZE);
     if (!entry)
         return Error{entry.error()};
     return XmlElement::parse(QString::fromUtf8(*entry));

@@ -16,6 +16,8 @@ enum class BlendMode {
     Multiply,
     /// Inverts what lies behind the object; the object's own colours play no part.
     Invert,
+    /// Each channel becomes its distance from what lies behind, so the object shows on any ground.
+    Difference,
 };
 
 /// Each channel (0 to 255) becomes itself times its multiplier, plus its offset.

@@ -135,6 +135,13 @@ void XmlElement::appendText(const QString& text) {
     mutableData().nodes.emplace_back(text);
 }
 
+void XmlElement::setText(const QString& text) {
+    std::erase_if(mutableData().nodes,
+                  [](const Node& node) { return std::holds_alternative<QString>(node); });
+    if (!text.isEmpty())
+        appendText(text);
+}
+
 void XmlElement::removeChild(const XmlElement& child) {
     const XmlElement removed = child;
     if (std::erase(mutableData().nodes, Node(removed)))

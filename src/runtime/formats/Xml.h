@@ -71,6 +71,8 @@ public:
     /// Takes the child from its former parent, and returns it.
     XmlElement appendChild(const XmlElement& child);
     void appendText(const QString& text);
+    /// The text takes the place of the element's own runs of text.
+    void setText(const QString& text);
     void removeChild(const XmlElement& child);
 
     XmlElement copy() const;

@@ -157,6 +157,16 @@ Result<QByteArray> ZipReader::read(const QString& name, qsizetype maxSize) const
     return bytes;
 }
 
+Result<QByteArray> readFirstZipEntry(const QByteArray& archive, qsizetype maxSize) {
+    const Result<ZipReader> reader = ZipReader::open(archive);
+    if (!reader)
+        return Error{reader.error()};
+    const QStringList names = reader->names();
+    if (names.isEmpty())
+        return Error{"the archive is empty"};
+    return reader->read(names.first(), maxSize);
+}
+
 Result<QByteArray> writeZip(const std::vector<ZipEntry>& entries) {
     // libzip writes nothing at all for no entries; this is the bare end record.
     if (entries.empty())

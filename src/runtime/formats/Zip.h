@@ -29,6 +29,9 @@ private:
     std::shared_ptr<Archive> _archive;
 };
 
+/// The content of an archive's first entry, whatever its name.
+Result<QByteArray> readFirstZipEntry(const QByteArray& archive, qsizetype maxSize = MAX_INFLATED_SIZE);
+
 struct ZipEntry {
     QString name;
     QByteArray data;

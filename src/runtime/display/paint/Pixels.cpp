@@ -53,6 +53,13 @@ Quad inverted(Quad target, Quad source) {
     return (colours & ~ALPHA) | (target & ALPHA);
 }
 
+Quad differenced(Quad target, Quad source) {
+    const Quad colours = mix(target, source, [](Channels t, Channels ta, Channels s, Channels sa) {
+        return (t + s) * 255 - 2 * (s * ta < t * sa ? s * ta : t * sa);
+    });
+    return (colours & ~ALPHA) | (normal(target, source) & ALPHA);
+}
+
 QRgb* row(QImage& image, int y) {
     return reinterpret_cast<QRgb*>(image.scanLine(y));
 }
@@ -127,6 +134,7 @@ void blend(QImage& target, QPoint to, const QImage& source, const QRect& from, B
     case BlendMode::Normal: blendWith<normal>(target, to, source, from, opacity); break;
     case BlendMode::Multiply: blendWith<multiplied>(target, to, source, from, opacity); break;
     case BlendMode::Invert: blendWith<inverted>(target, to, source, from, opacity); break;
+    case BlendMode::Difference: blendWith<differenced>(target, to, source, from, opacity); break;
     }
 }
 
