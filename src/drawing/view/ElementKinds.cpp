@@ -5,6 +5,7 @@
 #include "drawing/view/MorphEntrance.h"
 #include "drawing/view/MoveInEntrance.h"
 #include "drawing/view/PictureContent.h"
+#include "drawing/view/TextContent.h"
 
 namespace qm::ElementKinds {
 namespace {
@@ -20,6 +21,7 @@ std::unique_ptr<Kind> make(DrawImage& view) {
 const Table<ElementContent> CONTENTS{
     {ElementProperties::TYPE_DRAWING, make<PictureContent>},
     {ElementProperties::TYPE_GIF, make<GifContent>},
+    {ElementProperties::TYPE_TEXT, make<TextContent>},
 };
 
 const Table<ElementEntrance> ENTRANCES{
