@@ -88,9 +88,11 @@ FolioLoader::Listeners DrawCanvas::loadListeners() {
             .complete = complete};
 }
 
-void DrawCanvas::drawingPrepared() {
+void DrawCanvas::drawingPrepared(DrawImage& view) {
     if (!_editMode)
         dispatch(DRAWING_LOADED_IN_RUNMODE);
+    else if (!xmlToLoad())
+        _editor.selectElement(view);
     _loader.checkIfAllLoaded();
 }
 
@@ -140,6 +142,12 @@ void DrawCanvas::setChanges(bool changes) {
         view->properties()->changes = changes;
 }
 
+bool DrawCanvas::hasItems() {
+    if (elementCount() == 0)
+        setChanges(false);
+    return elementCount() > 0;
+}
+
 // Modes, paper and hands.
 
 void DrawCanvas::setMode(const QString& mode) {
@@ -162,13 +170,6 @@ void DrawCanvas::setEditMode(bool editing) {
         stopAllEdits();
         _scheduler.start(std::exchange(_runFrom, nullptr).get());
     }
-}
-
-void DrawCanvas::stopAllEdits() {
-    dispatch(UPDATE_CONTAINER_POS);
-    for (const DrawImagePtr& view : _elements->views())
-        view->setAllowEditing(false);
-    currentEdit.reset();
 }
 
 void DrawCanvas::reflectOptions() {
@@ -205,7 +206,8 @@ DrawImagePtr DrawCanvas::addElement(const ElementPropertiesPtr& record, Addition
 Subscriptions DrawCanvas::listenTo(DrawImage& view) {
     Subscriptions listeners;
     for (const Event<> report : {DrawImage::DRAWING_PREPARED, DrawImage::DRAWING_INVALID})
-        listeners += view.on(report, this, &DrawCanvas::drawingPrepared);
+        listeners += view.on(report, [this, &view] { drawingPrepared(view); });
+    listeners += view.on(PRESS, &_editor, &CanvasEditor::onElementSelect);
     listeners += view.on(DrawImage::END_MANUAL_DRAW, [this] { hand()->hideHand(); });
     listeners += view.on(DrawImage::FINISHED_DRAWING, &_scheduler, &RunScheduler::elementFinished);
     for (const Event<> edit : {DrawImage::DRAGGING_STOPPED, DrawImage::SHAPE_CHANGED})
@@ -295,6 +297,7 @@ void DrawCanvas::setVisibleArea(QSizeF size) {
     _camera.setVisibleArea(size);
     _paper.resize(size);
     setClipRect(QRectF({}, size));
+    _editor.updateCenterPoint();
 }
 
 void DrawCanvas::setAllowResize(bool allow) {

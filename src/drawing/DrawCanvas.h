@@ -3,11 +3,13 @@
 #include "common/DrawOptions.h"
 #include "drawing/DrawCanvasState.h"
 #include "drawing/canvas/CanvasCamera.h"
+#include "drawing/canvas/CanvasEditor.h"
 #include "drawing/canvas/CanvasHands.h"
 #include "drawing/canvas/CanvasPaper.h"
 #include "drawing/canvas/CanvasSounds.h"
 #include "drawing/canvas/ElementLayer.h"
 #include "drawing/canvas/FolioLoader.h"
+#include "drawing/canvas/FolioSaver.h"
 #include "drawing/canvas/RunScheduler.h"
 #include "soundTools/SoundEffect.h"
 
@@ -65,8 +67,17 @@ public:
     /// Whether the canvas or any element has unsaved changes.
     bool changes() const;
     void setChanges(bool changes);
+    /// An empty canvas also forgets its changes: there is nothing to save.
+    bool hasItems();
+
+    /// The save path; see `FolioSaver`.
+    XmlElement getXML() { return _saver.getXML(); }
+    void saveToXML() { _saver.saveToXML(); }
+    const XmlElement& lastSavedXML() const { return _saver.lastSavedXML(); }
 
     QString uniqueID;
+    /// The folio whose voiceover files the next save copies.
+    QString previousUID;
     QString drawingName;
     QString drawingDesc;
     QString drawingTags;
@@ -84,7 +95,9 @@ public:
     bool editMode() const { return _editMode; }
     /// Entering edit mode ends a run and shows every element; leaving it starts a run.
     void setEditMode(bool editing);
-    void stopAllEdits();
+    void stopAllEdits() { _editor.stopAllEdits(); }
+    /// Selection, drags, and where new elements go.
+    CanvasEditor& editor() { return _editor; }
     /// Applies `drawOptions`.
     void reflectOptions();
 
@@ -218,7 +231,7 @@ public:
 private:
     FolioLoader::Listeners loadListeners();
     Subscriptions listenTo(DrawImage& view);
-    void drawingPrepared();
+    void drawingPrepared(DrawImage& view);
     void takeOut(DrawImage& view);
     void setVisibleArea(QSizeF size);
     void cameraSettled();
@@ -230,6 +243,8 @@ private:
     CanvasCamera _camera;
     RunScheduler _scheduler;
     FolioLoader _loader;
+    FolioSaver _saver{*this};
+    CanvasEditor _editor{*this};
 
     QString _mode;
     bool _editMode = false;

@@ -42,14 +42,8 @@ DrawImage::DrawImage(ElementPropertiesPtr properties, Setup setup)
     });
     if (forText())
         return;
-    _recordEvents += _properties->on(ElementProperties::CHANGE_FONT, [this] {
-        if (_content)
-            _content->changeFont();
-    });
-    _recordEvents += _properties->on(ElementProperties::CALC_TEXT_TIMING, [this] {
-        if (_content)
-            _content->recalcTiming();
-    });
+    _editor = std::make_unique<ElementEditor>(*this, *_container, _setup.smallerNobs);
+    setZoom(_setup.zoom);
 }
 
 void DrawImage::setMode(const QString& mode) {
@@ -156,7 +150,7 @@ void DrawImage::setY(double y) {
 }
 
 void DrawImage::markChanged() {
-    if (const auto owner = canvas()) {
+    if (const auto owner = canvas(); owner && !owner->editor().elementSelectedNotDragged()) {
         owner->setChanges(true);
         _properties->changes = true;
     }
@@ -196,6 +190,8 @@ void DrawImage::reflectSizeAndPos() {
     _posContainer->setScale(record.flipHoriz ? -1 : 1, record.flipVert ? -1 : 1);
     _posContainer->setRotation(finiteOr(record.rotation, 0));
     _container->setAlpha(finiteOr(record.opacity, 1));
+    if (_editor)
+        _editor->fitFrame();
 }
 
 void DrawImage::reflectColourFromProperties() {
@@ -215,22 +211,6 @@ void DrawImage::changeColour(int colour) {
     ColourTransform added = ColourTransform::tint(static_cast<Rgb>(colour));
     added.redMultiplier = added.greenMultiplier = added.blueMultiplier = 1;
     picture->setColourTransform(added);
-}
-
-void DrawImage::redrawNeeded() {
-    if (_content)
-        _content->redraw();
-    reflectSizeAndPos();
-}
-
-void DrawImage::changedColour() {
-    if (!_content || !_content->changeColour())
-        reflectColourFromProperties();
-}
-
-void DrawImage::changedAlignment() {
-    if (_content)
-        _content->changeAlignment();
 }
 
 // Showing and clearing.
@@ -269,19 +249,9 @@ void DrawImage::clearContainer(bool full) {
         _content->clear();
     if (full) {
         _snapshot = {};
-        _recordEvents.clear();
+        if (_editor)
+            removeChild(std::exchange(_editor, nullptr)->visualShape());
     }
-}
-
-void DrawImage::setAllowEditing(bool allow) {
-    _allowEditing = allow;
-    setPointerEnabled(!forText());
-    setPointerChildren(!forText());
-    if (!allow)
-        return;
-    reflectSizeAndPos();
-    showOriginal();
-    stopAndRemovePath();
 }
 
 // Drawing.

@@ -6,6 +6,7 @@
 #include "drawing/element/ElementProperties.h"
 #include "drawing/view/BlankEntrance.h"
 #include "drawing/view/ElementContent.h"
+#include "drawing/view/ElementEditor.h"
 #include "runtime/display/Bitmap.h"
 
 namespace qm {
@@ -56,7 +57,8 @@ public:
     const QString& mode() const { return _setup.mode; }
     /// A new mode prepares the view again.
     void setMode(const QString& mode);
-    void setZoom(double zoom) { _setup.zoom = zoom; }
+    /// Keeps the handles of the selection frame at their size on screen.
+    void setZoom(double zoom);
 
     /// The content and the entrance, when they are of the given kind; null otherwise.
     template <class Kind = ElementContent>
@@ -113,6 +115,34 @@ public:
     void redrawNeeded();
     void changedColour();
     void changedAlignment();
+    void changedFont();
+    void recalcTextTiming();
+
+    // Editing.
+
+    bool allowEditing() const { return _allowEditing; }
+    /// Shows the selection frame and the whole content, or hides the frame.
+    void setAllowEditing(bool allow);
+    /// The selection frame. Null for a glyph, and after a full `clearContainer`.
+    DrawingVisualShape* visualShape() const { return _editor ? &_editor->visualShape() : nullptr; }
+    /// These give the element the size and the rotation of its frame.
+    void changedShape();
+    void finishedChangingShape() { changedShape(); }
+
+    /// The size of the content, times the view's own scale.
+    double shownWidth() const { return _container->bounds().width() * scaleX(); }
+    double shownHeight() const { return _container->bounds().height() * scaleY(); }
+    QString getGIFDescription() const { return _content ? _content->description() : QString(); }
+    /// These two replace and drop the bitmap of a picture. Other kinds of element ignore them.
+    void setOriginalDrawing(const std::shared_ptr<Bitmap>& bitmap);
+    void clearBmdToShow() { setOriginalDrawing(nullptr); }
+
+    /// A view is never dragged by the runtime, and keeps no history.
+    void startDrag() {}
+    void stopDrag() {}
+    void undoMovement() {}
+    void undoResize() {}
+    void update(const QString& /*text*/) {}
 
     // Showing and clearing.
 
@@ -126,9 +156,6 @@ public:
     void stopAndRemovePath();
     /// Empties the view; `full` is for a view that will not be used again.
     void clearContainer(bool full = false);
-
-    bool allowEditing() const { return _allowEditing; }
-    void setAllowEditing(bool allow);
 
     // Drawing. Times are milliseconds.
 
@@ -181,6 +208,7 @@ private:
     QString _entranceStyle;
     /// Stands in for both while an element that cannot be shown has its turn.
     std::unique_ptr<BlankEntrance> _blank;
+    std::unique_ptr<ElementEditor> _editor;
 
     QImage _snapshot;
     bool _prepared = false;
@@ -188,7 +216,6 @@ private:
     bool _hidden = false;
     bool _allowEditing = false;
     Subscription _onFirstShown;
-    Subscriptions _recordEvents;
 };
 
 } // namespace qm

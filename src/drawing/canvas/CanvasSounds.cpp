@@ -3,6 +3,7 @@
 #include "bus/OrvelleBus.h"
 #include "common/DataStore.h"
 #include "common/utilities/IDUtil.h"
+#include "database/DrawingData.h"
 #include "drawing/element/FolioAttributes.h"
 #include "soundTools/SoundEffect.h"
 
@@ -27,10 +28,10 @@ std::shared_ptr<SoundTrack> openVoiceover(const QString& id) try {
     if (!namesAFile("uniqueID", id))
         return nullptr;
     if (const File legacy = cached(id + ".drawing.voiceover.mp3"); legacy.exists())
-        legacy.moveTo(cached(id + CanvasSounds::VOICEOVER_PERM_EXTENSION));
+        legacy.moveTo(cached(id + DrawingData::DRAWING_VOICEOVER_PERM_EXTENSION));
 
     for (const auto ending :
-         {CanvasSounds::VOICEOVER_TEMP_EXTENSION, CanvasSounds::VOICEOVER_PERM_EXTENSION}) {
+         {DrawingData::DRAWING_VOICEOVER_TEMP_EXTENSION, DrawingData::DRAWING_VOICEOVER_PERM_EXTENSION}) {
         if (cached(id + ending).exists())
             return std::make_shared<SoundTrack>(DataStore::cachePath() + id + ending, true);
     }

@@ -9,10 +9,6 @@ class FolioAttributes;
 /// The two long sounds of a canvas, found from a folio's root and driven together. Times are milliseconds.
 class CanvasSounds {
 public:
-    /// What follows the folio's id in the names of its voiceover files.
-    static constexpr QLatin1StringView VOICEOVER_TEMP_EXTENSION{".voiceover.temp"};
-    static constexpr QLatin1StringView VOICEOVER_PERM_EXTENSION{".voiceover.mp3"};
-
     /// A backing track comes over http or https, or else from `basePath` or, without one, "Documents/".
     void load(const FolioAttributes& root, const QString& basePath);
     /// Silences and drops both tracks.

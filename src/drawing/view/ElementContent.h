@@ -39,6 +39,8 @@ public:
     virtual void clear() = 0;
     /// Draws a thumbnail into the cleared `target`.
     virtual void drawSnapshot(QImage& target, bool colour, int size) = 0;
+    /// A line about the content for an editor to show; only an animated GIF has one.
+    virtual QString description() const { return {}; }
 
     virtual void show() = 0;
     virtual void hide() = 0;

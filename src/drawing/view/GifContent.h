@@ -17,6 +17,7 @@ public:
     /// The decoded frames stay until `cleanUp`: other players may share them.
     void clear() override {}
     void drawSnapshot(QImage& target, bool colour, int size) override;
+    QString description() const override { return _playGIF->getGIFDescription(); }
 
     void show() override { _playGIF->setVisible(true); }
     void hide() override { _playGIF->setVisible(false); }

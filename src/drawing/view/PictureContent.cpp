@@ -44,6 +44,13 @@ void PictureContent::clear() {
     _commands.reset();
 }
 
+void PictureContent::setBitmap(const std::shared_ptr<Bitmap>& bitmap) {
+    if (const auto old = std::exchange(_bitmap, bitmap))
+        old->removeFromParent();
+    if (bitmap)
+        container().addChild(bitmap);
+}
+
 void PictureContent::rendered() {
     _onRendered.cancel();
     const auto viewer = std::exchange(_viewer, nullptr);

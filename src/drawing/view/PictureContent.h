@@ -15,6 +15,8 @@ public:
 
     /// Null until prepared, and for an empty picture.
     const std::shared_ptr<Bitmap>& bitmap() const { return _bitmap; }
+    /// Shows another bitmap, or none. The strokes that uncover it stay.
+    void setBitmap(const std::shared_ptr<Bitmap>& bitmap);
     const std::shared_ptr<TidyCommand>& commands() const { return _commands; }
     /// The point of the picture that lies at the bitmap's top-left corner.
     QPointF offset() const { return _commands ? _commands->topLeft : QPointF(); }
