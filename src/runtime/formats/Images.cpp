@@ -6,8 +6,9 @@
 namespace qm::Images {
 namespace {
 
-std::optional<Error> checkSize(double width, double height) {
-    if (width >= 1 && height >= 1 && width <= MAX_SIDE && height <= MAX_SIDE && width * height <= MAX_PIXELS)
+std::optional<Error> checkSize(double width, double height, qint64 maxPixels = MAX_PIXELS) {
+    if (width >= 1 && height >= 1 && width <= MAX_SIDE && height <= MAX_SIDE &&
+        width * height <= std::min(maxPixels, MAX_PIXELS))
         return std::nullopt;
     return Error{QString("a bitmap cannot be %1 by %2 pixels").arg(width).arg(height)};
 }
@@ -24,7 +25,7 @@ Result<QImage> create(double width, double height, QRgb argb) {
     return image;
 }
 
-Result<QImage> decode(const QByteArray& bytes) {
+Result<QImage> decode(const QByteArray& bytes, qint64 maxPixels) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -35,7 +36,7 @@ Result<QImage> decode(const QByteArray& bytes) {
             continue;
         QImageReader reader(&buffer, format);
         reader.setAutoDetectImageFormat(false);
-        if (const auto error = checkSize(reader.size().width(), reader.size().height()))
+        if (const auto error = checkSize(reader.size().width(), reader.size().height(), maxPixels))
             return *error;
         QImage image = reader.read();
         if (image.isNull())

@@ -16,7 +16,7 @@ inline constexpr qint64 MAX_PIXELS = 64'000'000;
 Result<QImage> create(double width, double height, QRgb argb = 0);
 
 /// PNG, JPEG, BMP or the first frame of a GIF.
-Result<QImage> decode(const QByteArray& bytes);
+Result<QImage> decode(const QByteArray& bytes, qint64 maxPixels = MAX_PIXELS);
 
 QByteArray encodePng(const QImage& image);
 

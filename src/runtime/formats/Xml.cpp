@@ -40,6 +40,17 @@ const QString& XmlElement::namespaceUri() const {
     return data().namespaceUri;
 }
 
+std::map<QString, QString> XmlElement::namespacesInScope() const {
+    std::map<QString, QString> namespaces;
+    for (XmlElement scope = *this; scope; scope = scope.parent()) {
+        for (const auto& [name, value] : scope.attributes()) {
+            if (name.section(':', 0, 0) == u"xmlns")
+                namespaces.emplace(name.section(':', 1), value);
+        }
+    }
+    return namespaces;
+}
+
 const std::vector<XmlAttribute>& XmlElement::attributes() const {
     return data().attributes;
 }
@@ -76,6 +87,28 @@ void XmlElement::setAttribute(const QString& name, const QString& value) {
 
 void XmlElement::setAttribute(const QString& name, double value) {
     setAttribute(name, numberToText(value));
+}
+
+void XmlElement::setAttribute(const QString& namespaceUri, const QString& localName, const QString& value) {
+    auto& bindings = mutableData().bindings;
+    for (const auto& [attribute, uri] : bindings) {
+        if (uri == namespaceUri && attribute.section(':', 1) == localName)
+            return setAttribute(attribute, value);
+    }
+
+    auto namespaces = namespacesInScope();
+    namespaces["xml"] = XML_NAMESPACE;
+    namespaces.erase(QString());
+    const auto declared =
+        std::ranges::find(namespaces, namespaceUri, [](const auto& each) { return each.second; });
+    QString prefix = declared == namespaces.end() ? "ns" : declared->first;
+    if (declared == namespaces.end()) {
+        while (namespaces.contains(prefix))
+            prefix += '_';
+        setAttribute("xmlns:" + prefix, namespaceUri);
+    }
+    bindings.push_back({prefix + ':' + localName, namespaceUri});
+    setAttribute(bindings.back().attribute, value);
 }
 
 void XmlElement::removeAttribute(QAnyStringView name) {
@@ -123,11 +156,16 @@ QString XmlElement::text() const {
 }
 
 XmlElement XmlElement::appendChild(const XmlElement& child) {
+    return insertChild(child, std::ssize(nodes()));
+}
+
+XmlElement XmlElement::insertChild(const XmlElement& child, qsizetype index) {
     XmlElement added = child;
     if (XmlElement former = added.parent())
         former.removeChild(added);
     added.mutableData().parent = _data;
-    mutableData().nodes.emplace_back(added);
+    auto& all = mutableData().nodes;
+    all.emplace(all.begin() + std::clamp<qsizetype>(index, 0, std::ssize(all)), added);
     return added;
 }
 
@@ -140,6 +178,16 @@ void XmlElement::setText(const QString& text) {
                   [](const Node& node) { return std::holds_alternative<QString>(node); });
     if (!text.isEmpty())
         appendText(text);
+}
+
+void XmlElement::replaceContent(const QString& text) {
+    std::vector<Node> content;
+    if (!text.isEmpty())
+        content.emplace_back(text);
+    for (Node& node : std::exchange(mutableData().nodes, std::move(content))) {
+        if (auto* child = std::get_if<XmlElement>(&node))
+            child->_data->parent.reset();
+    }
 }
 
 void XmlElement::removeChild(const XmlElement& child) {

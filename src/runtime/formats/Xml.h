@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     using Node = std::variant<XmlElement, QString>;
 
     static constexpr int MAX_DEPTH = 256;
+    /// Tags and attributes in one document.
+    static constexpr qsizetype MAX_ITEMS = 1'500'000;
 
     XmlElement() = default;
     explicit XmlElement(const QString& name);
@@ -45,6 +48,8 @@ public:
     QString localName() const;
     /// Resolved when the document was parsed; empty for none.
     const QString& namespaceUri() const;
+    /// What the element and its ancestors declare, by prefix; that of the default namespace is empty.
+    std::map<QString, QString> namespacesInScope() const;
 
     const std::vector<XmlAttribute>& attributes() const;
     /// The empty text when absent.
@@ -57,6 +62,8 @@ public:
     /// A new attribute goes last.
     void setAttribute(const QString& name, const QString& value);
     void setAttribute(const QString& name, double value);
+    /// Declares a prefix for the namespace when none is in scope.
+    void setAttribute(const QString& namespaceUri, const QString& localName, const QString& value);
     void removeAttribute(QAnyStringView name);
 
     /// Null for a root, and when nothing holds the parent any more.
@@ -70,9 +77,13 @@ public:
     QString text() const;
     /// Takes the child from its former parent, and returns it.
     XmlElement appendChild(const XmlElement& child);
+    /// The same, before the node at `index`; an index past the end appends.
+    XmlElement insertChild(const XmlElement& child, qsizetype index);
     void appendText(const QString& text);
     /// The text takes the place of the element's own runs of text.
     void setText(const QString& text);
+    /// The text takes the place of everything inside the element, child elements included.
+    void replaceContent(const QString& text);
     void removeChild(const XmlElement& child);
 
     XmlElement copy() const;

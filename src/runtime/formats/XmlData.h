@@ -4,6 +4,8 @@
 
 namespace qm {
 
+inline constexpr auto XML_NAMESPACE = "http://www.w3.org/XML/1998/namespace";
+
 /// What the handles on one element share. Only the XML code itself includes this.
 struct XmlElement::Data {
     /// The namespace of one prefixed attribute.

@@ -17,6 +17,9 @@ public:
         if (!expanded)
             return Error{expanded.error()};
 
+        if (countItems(*expanded) > XmlElement::MAX_ITEMS)
+            return Error{QString("there are more than %1 tags and attributes").arg(XmlElement::MAX_ITEMS)};
+
         pugi::xml_document document;
         const pugi::xml_parse_result parsed =
             document.load_buffer(expanded->constData(), expanded->size(),
@@ -30,6 +33,12 @@ public:
     }
 
 private:
+    /// An upper bound, found before a tree of them takes fifty times the memory of their markup. Markup that
+    /// is escaped inside an attribute, as the pictures of a folio are, does not count.
+    static qsizetype countItems(const QByteArray& markup) {
+        return markup.count('<') + markup.count('"') / 2 + markup.count('\'') / 2;
+    }
+
     /// Null when the tree is too deep.
     XmlElement build(pugi::xml_node source, int depth) {
         if (depth > XmlElement::MAX_DEPTH)
@@ -86,7 +95,7 @@ private:
 
     std::unordered_map<std::string_view, QString> _names;
     /// For each prefix, what it is bound to from the outermost scope to the innermost.
-    std::map<QString, QStringList> _namespaces{{"xml", {"http://www.w3.org/XML/1998/namespace"}}};
+    std::map<QString, QStringList> _namespaces{{"xml", {XML_NAMESPACE}}};
 };
 
 Result<XmlElement> XmlElement::parse(const QString& text) {
