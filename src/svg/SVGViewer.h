@@ -25,6 +25,9 @@ public:
         bool sketch = false;
     };
 
+    /// The largest file that is read as a document.
+    static constexpr qint64 MAX_DOCUMENT_BYTES = 32 << 20;
+
     SVGViewer();
     explicit SVGViewer(const Options& options);
     ~SVGViewer() override;
@@ -43,13 +46,16 @@ public:
 
     /// Null without a document.
     SVGSVGNode* svgRoot() const;
+    /// Whether nodes wait for a frame tick. They may after completion too, because a node renders again
+    /// whenever one that it refers to does.
+    bool isRendering() const;
 
     /// What a size or a percentage is taken of where a document gives none.
     static constexpr double getWidth() { return 1024; }
     static constexpr double getHeight() { return 768; }
 
-    /// Sets the delay after which `susTimer` ends a suspension. It starts nothing.
-    void drawStilted(int delayMs) { _suspensionMs = delayMs; }
+    /// Sets the length of a suspension. It starts none.
+    void drawStilted(int delayMs) { susTimer = delayMs; }
     void unSuspendNow() { isSuspended = false; }
 
     const bool outlined;
@@ -57,6 +63,7 @@ public:
     const bool ignoreLineScaling;
     /// While true, rendering waits.
     bool isSuspended = false;
+    std::optional<int> susTimer;
 
     /// In the order of rendering, which is breadth-first. Hidden shapes are here too, and a shape that
     /// renders again is here again: stored folios are timed by that.
@@ -74,7 +81,6 @@ public:
 private:
     std::shared_ptr<SVGDocument> _document;
     DisplayObjectPtr _picture;
-    std::optional<int> _suspensionMs;
     Subscription _onComplete;
     Subscription _urlLoader;
 };

@@ -34,14 +34,14 @@ constexpr double SIDE_BEARING = 0.13;
 
 QList<QPolygonF> strokesOf(QStringView pathData) {
     Extent extent;
-    const SVGPath path = PathBuilder::build(pathData, extent);
+    const GraphicsPath path = PathBuilder::build(pathData, extent);
     QList<QPolygonF> strokes;
     std::size_t next = 0;
-    for (const int command : path.commands) {
-        if (command == SVGPath::MOVE_TO || strokes.isEmpty())
+    for (const PathCommand command : path.commands) {
+        if (command == PathCommand::MoveTo || strokes.isEmpty())
             strokes.emplaceBack();
         // The control point of a curve is one more bend, which smoothing turns back into a curve.
-        for (int points = command == SVGPath::CURVE_TO ? 2 : 1; points > 0; --points, next += 2)
+        for (int points = command == PathCommand::CurveTo ? 2 : 1; points > 0; --points, next += 2)
             strokes.last() << QPointF(path.data[next], path.data[next + 1]);
     }
     strokes.removeIf([](const QPolygonF& stroke) { return stroke.size() < 2; });

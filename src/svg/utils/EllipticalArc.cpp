@@ -72,7 +72,7 @@ EllipticalArc::Centred EllipticalArc::computeSvgArc(const Endpoints& arc) {
             .cy = centre.y()};
 }
 
-void EllipticalArc::drawArc(const Endpoints& arc, SVGPath& path) {
+void EllipticalArc::drawArc(const Endpoints& arc, GraphicsPath& path) {
     const Centred centred = computeSvgArc(arc);
     const double segments = std::ceil(std::abs(centred.arc) / DEGREES_PER_SEGMENT);
     const double step = qDegreesToRadians(centred.arc / segments);
@@ -81,7 +81,7 @@ void EllipticalArc::drawArc(const Endpoints& arc, SVGPath& path) {
         angle += step;
         const QPointF control = pointAt(centred, angle - step / 2, 1 / std::cos(step / 2));
         const QPointF end = pointAt(centred, angle);
-        path.curveTo(control.x(), control.y(), end.x(), end.y());
+        path.curveTo(control, end);
     }
 }
 

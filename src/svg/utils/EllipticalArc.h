@@ -1,6 +1,6 @@
 #pragma once
 
-#include "svg/utils/SVGPath.h"
+#include "runtime/display/GraphicsPath.h"
 
 #include <QPointF>
 
@@ -37,7 +37,7 @@ public:
 
     static Centred computeSvgArc(const Endpoints& arc);
     /// Appends the curves, going on from wherever the path stands.
-    static void drawArc(const Endpoints& arc, SVGPath& path);
+    static void drawArc(const Endpoints& arc, GraphicsPath& path);
     /// The points between its ends at which the arc reaches furthest left, right, up or down.
     static std::vector<QPointF> extremes(const Endpoints& arc);
 };

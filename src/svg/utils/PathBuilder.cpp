@@ -22,7 +22,7 @@ QPointF getMiddle(QPointF first, QPointF second) {
 
 } // namespace
 
-SVGPath PathBuilder::build(QStringView data, Extent& extent) {
+GraphicsPath PathBuilder::build(QStringView data, Extent& extent) {
     const std::vector<QStringView> tokens = PathParser::parseSVGPath(data);
     PathBuilder builder(extent);
     builder._numbers.reserve(tokens.size());
@@ -93,14 +93,14 @@ QPointF PathBuilder::takePoint(bool absolute) {
 }
 
 void PathBuilder::moveTo(QPointF point) {
-    _path.moveTo(point.x(), point.y());
+    _path.moveTo(point);
     _extent.add(point);
     _start = _current = _lastCurveControl = point;
     _firstMove = false;
 }
 
 void PathBuilder::line(QPointF end) {
-    _path.lineTo(end.x(), end.y());
+    _path.lineTo(end);
     _extent.add(end);
     _current = _lastCurveControl = end;
 }
@@ -114,12 +114,12 @@ void PathBuilder::lineVertical(bool absolute) {
 }
 
 void PathBuilder::closePath() {
-    _path.lineTo(_start.x(), _start.y());
+    _path.lineTo(_start);
     _current = _start;
 }
 
 void PathBuilder::quadraticBezier(QPointF control, QPointF end) {
-    _path.curveTo(control.x(), control.y(), end.x(), end.y());
+    _path.curveTo(control, end);
     _extent.add(control);
     _extent.add(end);
     _current = end;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "runtime/display/GraphicsPath.h"
 #include "svg/utils/Extent.h"
-#include "svg/utils/SVGPath.h"
 
 #include <QStringView>
 
@@ -12,7 +12,7 @@ namespace qm {
 class PathBuilder {
 public:
     /// The path of the data. Its points, control points included, widen `extent`.
-    static SVGPath build(QStringView data, Extent& extent);
+    static GraphicsPath build(QStringView data, Extent& extent);
 
 private:
     explicit PathBuilder(Extent& extent) : _extent(extent) {}
@@ -36,7 +36,7 @@ private:
     void ellipticalArc(bool absolute);
 
     Extent& _extent;
-    SVGPath _path;
+    GraphicsPath _path;
     /// The tokens as numbers, NaN for those that are none.
     std::vector<double> _numbers;
     std::size_t _next = 0;

@@ -68,21 +68,21 @@ Paint paintOf(pugi::xml_node node, Paint paint) {
 
 QPainterPath pathOfData(const QString& data) {
     Extent unused;
-    const SVGPath parsed = PathBuilder::build(data, unused);
+    const GraphicsPath parsed = PathBuilder::build(data, unused);
     auto value = parsed.data.begin();
     const auto nextPoint = [&value] {
         value += 2;
         return QPointF(value[-2], value[-1]);
     };
     QPainterPath path;
-    for (const int command : parsed.commands) {
+    for (const PathCommand command : parsed.commands) {
         const QPointF first = nextPoint();
-        const QPointF last = command == SVGPath::CURVE_TO ? nextPoint() : first;
+        const QPointF last = command == PathCommand::CurveTo ? nextPoint() : first;
         if (!std::isfinite(first.manhattanLength() + last.manhattanLength()))
             continue;
-        if (command == SVGPath::MOVE_TO)
+        if (command == PathCommand::MoveTo)
             path.moveTo(first);
-        else if (command == SVGPath::CURVE_TO)
+        else if (command == PathCommand::CurveTo)
             path.quadTo(first, last);
         else // QPainterPath drops a line without length, which is how the sets draw a dot.
             path.lineTo(last == path.currentPosition() ? last + QPointF(1e-4, 0) : last);

@@ -1,0 +1,110 @@
+// A node's element, its sprites and its registration.
+#include "svg/core/SVGNode.h"
+
+#include "svg/nodes/SVGSVGNode.h"
+
+#include <stdexcept>
+
+namespace qm {
+
+SVGNode::SVGNode(const Source& source)
+    : document(source.document), svgRoot(source.root), original(source.original) {}
+
+SVGNode::~SVGNode() {
+    for (SVGSprite* sprite : {topSprite.get(), clipSprite.get(), drawSprite.get(), viewBoxSprite.get()}) {
+        if (sprite)
+            sprite->svgNode = nullptr;
+    }
+}
+
+void SVGNode::setXml(const XmlElement& xml) {
+    _xml = xml;
+    if (topSprite)
+        clearSVGChildren();
+    _parsedChildren = false;
+    parseStyle();
+    if (!topSprite)
+        createSVGSprites();
+    invalidateDisplay();
+    updateClones();
+}
+
+void SVGNode::parseStyle() {
+    _styles = {};
+    const QString* style = _xml.findAttribute(u"style");
+    if (!style || !document.budget.spend((style->count(u':') + 1) * RenderBudget::XML_ITEM))
+        return;
+    if (!style->contains(u';'))
+        _xml.setAttribute("style", *style + u';');
+    _styles = StyleMap(_xml.attribute(u"style"));
+}
+
+SVGNode::OwnSprites SVGNode::ownSprites() const {
+    const bool clipped = getStyleOrAttr(u"clip-path").has_value();
+    return {.clip = clipped || getAttribute(u"transform"),
+            .draw = clipped || getAttribute(u"x") || getAttribute(u"y"),
+            .viewBox = getAttribute(u"viewBox").has_value()};
+}
+
+void SVGNode::createSVGSprites() {
+    const OwnSprites own = ownSprites();
+    topSprite = std::make_shared<SVGSprite>(this);
+    clipSprite = own.clip ? topSprite->add<SVGSprite>(this) : topSprite;
+    drawSprite = own.draw ? clipSprite->add<SVGSprite>(this) : clipSprite;
+    viewBoxSprite = own.viewBox ? drawSprite->add<SVGSprite>(this) : drawSprite;
+}
+
+// Only a copy itself stays out. The nodes inside it register, and take their ids over from the originals.
+void SVGNode::registerSelf() {
+    if (!isClone() && !getMaskAncestor())
+        svgRoot->registerNode(*this);
+}
+
+void SVGNode::unregisterSelf() {
+    if (!isClone() && !getMaskAncestor())
+        svgRoot->unregisterNode(*this);
+}
+
+void SVGNode::kill() {
+    document.queue.cancel(*this);
+    unregisterSelf();
+    if (original)
+        original->unregisterClone(*this);
+}
+
+void SVGNode::setText(const QString& /*text*/) {
+    throw std::logic_error("Unimplemented");
+}
+
+QString SVGNode::nsQualify(const QString& localName, const QString& namespaceUri) const {
+    // The empty prefix sorts first.
+    for (const auto& [prefix, uri] : svgRoot->xml().namespacesInScope()) {
+        if (uri == namespaceUri)
+            return prefix.isEmpty() ? localName : prefix + u':' + localName;
+    }
+    return localName;
+}
+
+QString SVGNode::getAttrs() const {
+    const auto namespaces = _xml.namespacesInScope();
+    QString text;
+    for (const auto& [name, value] : _xml.attributes()) {
+        const QString prefix = name.section(u':', 0, 0);
+        if (prefix == u"xmlns")
+            continue;
+        const auto bound = name == prefix ? namespaces.end() : namespaces.find(prefix);
+        text += QString(R"( %1="%2")")
+                    .arg(bound == namespaces.end() ? name : nsQualify(name.section(u':', 1), bound->second),
+                         value);
+    }
+    return text;
+}
+
+QString SVGNode::getNameSpaces() const {
+    QString text;
+    for (const auto& [prefix, uri] : _xml.namespacesInScope())
+        text += QString(R"( xmlns%1="%2")").arg(prefix.isEmpty() ? prefix : u':' + prefix, uri);
+    return text;
+}
+
+} // namespace qm
