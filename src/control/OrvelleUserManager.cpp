@@ -110,6 +110,8 @@ void OrvelleUserManager::loginAnswered(const UserCredentials& credentials, const
         return loginFailed(response);
 
     uid = userId;
+    email = credentials.email;
+    password = credentials.password;
     StoredAccount{uid, credentials}.store();
     if (!token.isEmpty()) {
         sessionActive = true;

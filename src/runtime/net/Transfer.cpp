@@ -185,7 +185,9 @@ void Transfer::ended() {
         bodyArrived();
     if (!_connection)
         return;
-    const bool complete = _reply.status != 0 && !isTransferError(_connection->error());
+    // At a redirect Qt fails over a body that it cannot rewind, though it is not asked to follow.
+    const bool complete =
+        isRedirect(_reply.status) || (_reply.status != 0 && !isTransferError(_connection->error()));
     finish(complete ? std::nullopt : std::optional(_connection->errorString()));
 }
 
