@@ -33,13 +33,6 @@ private:
     QByteArray _bytes;
 };
 
-QNetworkAccessManager& network() {
-    static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return *manager;
-}
-
 const char* verb(HttpMethod method) {
     constexpr const char* VERBS[] = {"GET", "POST", "PUT", "DELETE"};
     return VERBS[static_cast<int>(method)];
@@ -51,7 +44,6 @@ QNetworkRequest networkRequest(const QUrl& url, const HttpHeaders& headers) {
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-    // A kept connection may have gone stale, which only sending again could mend.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setRawHeader("Connection", "close");
     for (const auto& [name, value] : headers)
@@ -92,8 +84,11 @@ Transfer::Transfer(HttpRequest request, HttpHandlers handlers, Subscription::Lin
 void Transfer::open() {
     const bool hasBody = _request.method == HttpMethod::Post || _request.method == HttpMethod::Put;
     auto body = hasBody ? std::make_unique<SendOnceBody>(_request.body) : nullptr;
-    _connection = network().sendCustomRequest(networkRequest(_url, _request.headers), verb(_request.method),
-                                              body.get());
+    // A shared manager would reuse connections. One that the server is closing fails the request, which
+    // only sending it again could mend.
+    auto* network = new QNetworkAccessManager(QCoreApplication::instance());
+    _connection =
+        network->sendCustomRequest(networkRequest(_url, _request.headers), verb(_request.method), body.get());
     if (body)
         body.release()->setParent(_connection);
     _connection->setReadBufferSize(READ_BUFFER_BYTES);
@@ -116,7 +111,7 @@ void Transfer::close() {
         return;
     QObject::disconnect(_connection, nullptr, _connection, nullptr);
     _connection->abort();
-    _connection->deleteLater();
+    _connection->manager()->deleteLater();
     _connection.clear();
 }
 
