@@ -91,14 +91,16 @@ TEST_F(ServicesTest, AFolioBelongsToItsAccountAndItsNameIsNoPath) {
 TEST_F(ServicesTest, AnIncompleteUploadIsNotPublished) {
     auto headers = signUp("ada@example.test");
     headers.emplace("x-upload-content-length", "3");
-    const std::string head = "--b\r\nContent-Disposition: form-data; name=\"Filedata\"\r\n\r\n";
-    const std::pair<std::string, int> cases[] = {
+    const QByteArray head = "--b\r\nContent-Disposition: form-data; name=\"Filedata\"\r\n\r\n";
+    const std::pair<QByteArray, int> cases[] = {
         {head + "zip\r\n--b--\r\n", 200}, {head + "zi\r\n--b--\r\n", 400}, {head + "zip", 400}, {"--b", 400}};
     for (const auto& [body, status] : cases)
         EXPECT_EQ(
-            client().Post("/playvio/render/quillmark", headers, body, "multipart/form; boundary=b")->status,
+            client()
+                .Post("/playvio/render/quillmark", headers, body.toStdString(), "multipart/form; boundary=b")
+                ->status,
             status)
-            << body;
+            << body.constData();
 }
 
 } // namespace
