@@ -16,14 +16,25 @@ constexpr double TIME_PER_GLYPH = 250;
 /// So many glyphs in a row may be shown at once before the screen gets a moment to itself.
 constexpr int MAX_DRAW_STACK = 200;
 constexpr double DEFERRAL_MS = 50;
+constexpr int LOGGED_LENGTH = 200;
 
 void reportWhileDrawing(const QString& text, const QString& reason) {
-    SupportLog::report("drawing::DrawText", "draw: " + text + " : " + reason, LogLevel::CaughtError);
+    SupportLog::report("drawing::DrawText", "draw: " + text.left(LOGGED_LENGTH) + " : " + reason,
+                       LogLevel::CaughtError);
 }
 
 const FontCharacter* glyphFor(const QMFont& font, QChar character) {
     const FontCharacter* glyph = font.getCharacter(character.unicode());
     return glyph ? glyph : font.getCharacter(QString(character).toUpper().front().unicode());
+}
+
+bool isTooLarge(const QString& text, const QMFont& font) {
+    qsizetype size = 0;
+    return text.size() > DrawText::MAX_LENGTH || std::ranges::any_of(text, [&](QChar character) {
+               if (const FontCharacter* glyph = glyphFor(font, character))
+                   size += glyph->drawingSize();
+               return size > DrawText::MAX_DRAWING_SIZE;
+           });
 }
 
 bool hasUsableMetrics(const FontCharacter& glyph) {
@@ -42,8 +53,8 @@ bool DrawText::draw(const TextLayout& layout) {
     clear();
     if (!font)
         return false;
-    if (layout.text.size() > MAX_LENGTH) {
-        reportWhileDrawing(layout.text.left(40), "the text is too long");
+    if (isTooLarge(layout.text, *font)) {
+        reportWhileDrawing(layout.text, "the text is too large");
         return false;
     }
 
@@ -67,8 +78,7 @@ void DrawText::addGlyph(QChar character) {
     if (!source)
         return;
     if (!hasUsableMetrics(*source)) {
-        reportWhileDrawing(_layout.text.left(200),
-                           QString("glyph %1 has no size or place").arg(source->charCode));
+        reportWhileDrawing(_layout.text, QString("glyph %1 has no size or place").arg(source->charCode));
         return;
     }
     const auto record = std::make_shared<ElementProperties>(
@@ -104,7 +114,7 @@ void DrawText::characterPrepared(DrawImage& glyph) {
 }
 
 void DrawText::dropUnpreparedGlyphs() {
-    reportWhileDrawing(_layout.text.left(200), "the glyphs are too large");
+    reportWhileDrawing(_layout.text, "the glyphs are too large");
     for (const TextLines::Glyph& glyph : _glyphs) {
         if (!glyph->prepared()) {
             glyph->clearContainer(true);

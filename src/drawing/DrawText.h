@@ -26,10 +26,11 @@ class DrawText : public Sprite {
 public:
     static constexpr Event<> ALL_DONE{"all_done"};
 
-    /// A longer text is refused.
-    static constexpr qsizetype MAX_LENGTH = 10'000;
+    /// A text is refused when it is longer, or when the drawings of its glyphs hold more characters.
+    static constexpr qsizetype MAX_LENGTH = 4000;
+    static constexpr qsizetype MAX_DRAWING_SIZE = 32'000'000;
     /// Once the glyphs' bitmaps hold more pixels than this, the remaining glyphs are left out.
-    static constexpr qint64 MAX_PIXELS = 128'000'000;
+    static constexpr qint64 MAX_PIXELS = 64'000'000;
 
     explicit DrawText(QMFontPtr font, std::vector<Filter> filters = {});
 

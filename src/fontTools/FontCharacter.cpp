@@ -17,6 +17,15 @@ Result<FontCharacter> withDrawing(const XmlElement& element, const QString& docu
     return FontCharacter(code, *drawing, numberOf(element, "sizX"), numberOf(element, "sizY"));
 }
 
+qsizetype expandedSize(const XmlElement& element) {
+    qsizetype size = element.name().size() + element.text().size();
+    for (const XmlAttribute& attribute : element.attributes())
+        size += attribute.name.size() + attribute.value.size();
+    for (const XmlElement& child : element.children())
+        size += expandedSize(child);
+    return size;
+}
+
 } // namespace
 
 FontCharacter::FontCharacter(int charCode, XmlElement svgXML, double sizX, double sizY)
@@ -39,6 +48,10 @@ Result<FontCharacter> FontCharacter::createFromFontXML(const XmlElement& element
 
 Result<FontCharacter> FontCharacter::createFromV21XML(const XmlElement& element) {
     return withDrawing(element, element.attribute("svgXML"));
+}
+
+qsizetype FontCharacter::drawingSize() const {
+    return expandedSize(svgXML);
 }
 
 XmlElement FontCharacter::saveFontXML() const {

@@ -20,6 +20,8 @@ struct FontCharacter {
     /// Version 21 stores no offsets, advance or overhang.
     static Result<FontCharacter> createFromV21XML(const XmlElement& element);
 
+    /// Roughly the characters that the drawing holds. Entities can make that far more than its text had.
+    qsizetype drawingSize() const;
     /// The `character` element. It leaves the overhang out.
     XmlElement saveFontXML() const;
 

@@ -35,16 +35,6 @@ bool isFilled(const XmlElement& fontXML) {
     return DrawGlobals::strToBool(fontXML.attribute("filled"));
 }
 
-/// Roughly the characters that a tree holds. Entities can make that far more than its text had.
-qsizetype expandedSize(const XmlElement& element) {
-    qsizetype size = element.name().size() + element.text().size();
-    for (const XmlAttribute& attribute : element.attributes())
-        size += attribute.name.size() + attribute.value.size();
-    for (const XmlElement& child : element.children())
-        size += expandedSize(child);
-    return size;
-}
-
 Result<XmlElement> firstEntryOf(const QByteArray& bytes) {
     const Result<QByteArray> entry = readFirstZipEntry(bytes, QMFont::MAX_SIZE);
     if (!entry)
@@ -124,7 +114,7 @@ Result<std::vector<FontCharacter>> QMFont::buildCharacters(const XmlElement& fon
                                           : FontCharacter::createFromFontXML(element, prefix, suffix);
         if (!glyph)
             return Error{glyph.error()};
-        size += expandedSize(glyph->svgXML);
+        size += glyph->drawingSize();
         if (size > MAX_SIZE)
             return Error{"the font's drawings are too large"};
         glyphs.push_back(*std::move(glyph));
