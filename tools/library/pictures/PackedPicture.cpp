@@ -23,6 +23,10 @@ constexpr double SHORTEST_STEP = 14;
 constexpr double LONGEST_STEP = 80;
 /// People colour in faster than they draw.
 constexpr double COLOURING_PACE = 1.5;
+/// The plotter gives up when its time is over, which for the shortest sentence can be this share of the commands
+/// before the end.
+constexpr double UNPLOTTED_SHARE = 0.05;
+constexpr auto INVISIBLE = R"( stroke-opacity="0")";
 
 QRectF boundsOf(const Drawing& drawing) {
     QRectF bounds;
@@ -66,11 +70,33 @@ QByteArray areaElement(const Mark& area) {
            "\"/>\n";
 }
 
-QByteArray lineElement(const Mark& line, double step, const char* moreAttributes = "") {
-    return R"(<path fill="none" stroke=")" + colourName(line) + R"(" stroke-width=")" +
-           QByteArray::number(line.width, 'g', 3) + '"' + moreAttributes +
-           R"( stroke-linecap="round" stroke-linejoin="round" d=")" + pathData(line.path, step) + "\"/>\n";
-}
+/// Writes the elements for lines, and keeps track of what the plotter will make of them.
+class LineWriter {
+public:
+    QByteArray element(const Mark& line, double step, const char* moreAttributes = "") {
+        const QByteArray data = pathData(line.path, step);
+        _commands += data.count('M') + data.count('L') + data.count('Q');
+        _end = line.path.currentPosition();
+        _width = line.width;
+        return R"(<path fill="none" stroke=")" + colourName(line) + R"(" stroke-width=")" +
+               QByteArray::number(line.width, 'g', 3) + '"' + moreAttributes +
+               R"( stroke-linecap="round" stroke-linejoin="round" d=")" + data + "\"/>\n";
+    }
+
+    /// A scribble where the last line ended, which nobody misses when the plotter cuts it short.
+    Mark closingScribble(double step) const {
+        const auto inwards = [step](double at) { return at + (at < PICTURE_SIDE / 2 ? step : -step) / 2; };
+        QPolygonF points;
+        for (int i = 0; i <= double(_commands) * UNPLOTTED_SHARE + 1; ++i)
+            points << (i % 2 ? QPointF(inwards(_end.x()), inwards(_end.y())) : _end);
+        return lineThrough(points, _width);
+    }
+
+private:
+    qsizetype _commands = 0;
+    QPointF _end;
+    double _width = 0;
+};
 
 void append(Drawing& drawing, const Drawing& more) {
     drawing.insert(drawing.end(), more.begin(), more.end());
@@ -91,10 +117,12 @@ QByteArray packPicture(const Drawing& source) {
 <path fill="#ffffff" fill-opacity="0" d="M0 0LSIDE 0LSIDE SIDEL0 SIDEL0 0"/>
 )";
     svg.replace("SIDE", QByteArray::number(PICTURE_SIDE));
+    LineWriter lines;
     for (const Mark& mark : drawing)
-        svg += mark.isLine() ? lineElement(mark, step) : areaElement(mark);
+        svg += mark.isLine() ? lines.element(mark, step) : areaElement(mark);
     for (const Mark& line : colouring)
-        svg += lineElement(line, step * COLOURING_PACE, R"( stroke-opacity="0")");
+        svg += lines.element(line, step * COLOURING_PACE, INVISIBLE);
+    svg += lines.element(lines.closingScribble(step), step, INVISIBLE);
     return svg + "</svg>\n";
 }
 

@@ -1,0 +1,168 @@
+#include "bus/OrvelleBus.h"
+#include "control/QMImageLibrary.h"
+#include "control/SentencesManager.h"
+#include "runtime/Resources.h"
+#include "runtime/display/Rasterise.h"
+#include "runtime/formats/Images.h"
+#include "runtime/formats/Zip.h"
+#include "support/AppTest.h"
+#include "svg/SVGViewer.h"
+
+#include <QRegularExpression>
+
+namespace qm {
+namespace {
+
+constexpr double SIDE = 800;
+constexpr int PIXELS = 200;
+/// Rendering all pictures would take a minute; they all come from the same few steps of the packer.
+constexpr qsizetype SAMPLE_STRIDE = 12;
+
+QImage pixelsOf(const DisplayObject& object) {
+    QImage image = *Images::create(PIXELS, PIXELS);
+    rasterise(object, image, QTransform::fromScale(PIXELS / SIDE, PIXELS / SIDE));
+    return image;
+}
+
+/// The share of the pixels that `part` picks in `picture` which `cover` paints too.
+double coveredShare(const QImage& picture, const QImage& cover, bool (*part)(QRgb)) {
+    int picked = 0;
+    int covered = 0;
+    for (int y = 0; y < PIXELS; ++y) {
+        for (int x = 0; x < PIXELS; ++x) {
+            if (part(picture.pixel(x, y))) {
+                ++picked;
+                covered += qAlpha(cover.pixel(x, y)) > 127;
+            }
+        }
+    }
+    return picked > 0 ? double(covered) / picked : 1;
+}
+
+/// The commands that the hand follows, and the area that they reveal.
+class Plot {
+public:
+    explicit Plot(const std::vector<StrokeRecord>& records) {
+        for (const StrokeRecord& record : records) {
+            if (record.lineWidth <= 0)
+                continue;
+            const double* value = record.path.data.data();
+            for (const PathCommand kind : record.path.commands) {
+                const QPointF first(value[0], value[1]);
+                value += kind == PathCommand::CurveTo ? 4 : 2;
+                commands.push_back({kind, first, {value[-2], value[-1]}, record.lineWidth, record.lineAlpha > 0});
+            }
+        }
+    }
+
+    QImage revealedBy(std::size_t count) const {
+        const auto mask = std::make_shared<Sprite>();
+        Graphics& graphics = mask->graphics();
+        for (const Command& command : std::span(commands).first(count)) {
+            if (command.kind == PathCommand::MoveTo) {
+                graphics.lineStyle({.thickness = command.width});
+                graphics.moveTo(command.end);
+            } else {
+                graphics.curveTo(command.control, command.end);
+            }
+        }
+        return pixelsOf(*mask);
+    }
+
+    struct Command {
+        PathCommand kind;
+        QPointF control;
+        QPointF end;
+        double width;
+        bool isVisible;
+    };
+    std::vector<Command> commands;
+};
+
+class BuiltInLibraryTest : public AppTest {
+protected:
+    QString proposalFor(const QString& sentence) {
+        const SentencesManager manager;
+        const auto project = std::make_shared<ProjectData>();
+        project->script = sentence;
+        OrvelleBus::tell(SentencesManager::MSG_SCRIPT_TO_SENTENCES, project);
+        clock.runUntil([&] { return !project->sentences.empty(); });
+        project->sentences[0]->assignSelectedImage();
+        return project->sentences[0]->selectedImageFilename;
+    }
+
+    QMImageLibrary library;
+    const QStringList files = ZipReader::open(Resources::read("library/pictures.zip"))->names();
+};
+
+TEST_F(BuiltInLibraryTest, HasThreeThousandPicturesEachTaggedAndNoTagOnMoreThanEight) {
+    const QRegularExpression tagList("^[a-z]{3,}(,[a-z]{3,})*$");
+    QStringList indexed;
+    for (const XmlElement& item : XmlElement::parseBytes(Resources::read("library/index.xml"))->children("item")) {
+        indexed << QMImageLibrary::filenameOf(item);
+        const QString tags = item.child("tags").text();
+        EXPECT_TRUE(tags.contains(tagList)) << qPrintable(indexed.last());
+        for (const QString& tag : tags.split(','))
+            EXPECT_LE(QMImageLibrary::getImagesForKeyword(tag).size(), 8U) << qPrintable(tag);
+    }
+    EXPECT_EQ(indexed, files);
+    EXPECT_EQ(indexed.removeDuplicates(), 0);
+    EXPECT_GE(indexed.size(), 3000);
+}
+
+TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Put the apple on the table", "red-apple.svg"},
+        {"Let us make a pizza", "pizza.svg"},
+        {"There are many options for your dog", "dog.svg"},
+        {"This is where growth comes from", "performance-increase.svg"},
+        // Plurals that the splitter misses, in the middle and at the end.
+        {"All children are welcome", "child.svg"},
+        {"It was made for companies", "building-2.svg"},
+        {"It was made for teachers", "teacher.svg"},
+        // Words whose stems mean something else.
+        {"My mother is here", "family-woman-girl.svg"},
+        {"Be early if you can", "alarm-clock.svg"},
+        {"Their training was long", "presentation-audience.svg"},
+        {"A caring one", "helping-wheelchair-user.svg"},
+        // Words that mean something else together.
+        {"We still depend on fossil fuels", "oil-drum.svg"},
+        {"It is what you would have", ""},
+    };
+    for (const auto& [sentence, picture] : cases)
+        EXPECT_EQ(proposalFor(sentence), picture) << sentence;
+}
+
+TEST_F(BuiltInLibraryTest, PicturesFillOneSquareAndAreOutlinedFirstThenColouredIn) {
+    for (qsizetype i = 0; i < files.size(); i += SAMPLE_STRIDE) {
+        SCOPED_TRACE(qPrintable(files[i]));
+        const XmlElement document = QMImageLibrary::getSVGImageData(files[i])->svgXML;
+        const auto viewer = std::make_shared<SVGViewer>();
+        bool isComplete = false;
+        const Subscription onComplete = viewer->on(SVGViewer::COMPLETE, [&] { isComplete = true; });
+        viewer->setXml(document);
+        clock.frames(2);
+        ASSERT_TRUE(isComplete);
+        EXPECT_EQ(viewer->allCommands.size(), document.children().size());
+        EXPECT_NEAR(viewer->width(), SIDE, 1);
+        EXPECT_NEAR(viewer->height(), SIDE, 1);
+        EXPECT_LT(viewer->topLeft.value().manhattanLength(), 1);
+
+        const Plot plot(viewer->allCommands);
+        const std::size_t count = plot.commands.size();
+        EXPECT_THAT(count, testing::AllOf(testing::Gt(60U), testing::Lt(700U)));
+        const auto outlines = std::size_t(std::ranges::count_if(plot.commands, &Plot::Command::isVisible));
+        EXPECT_TRUE(std::ranges::is_partitioned(plot.commands, &Plot::Command::isVisible));
+
+        // The shortest sentence's last frame comes this far into the plot.
+        const QImage picture = pixelsOf(*viewer);
+        const auto isPainted = [](QRgb pixel) { return qAlpha(pixel) > 192; };
+        EXPECT_GE(coveredShare(picture, plot.revealedBy(count * 955 / 1000), isPainted), 0.95);
+        // Outline mode keeps only what is stroked.
+        const auto isInk = [](QRgb pixel) { return pixel == qRgb(0, 0, 0); };
+        EXPECT_GE(coveredShare(picture, plot.revealedBy(outlines), isInk), 0.5);
+    }
+}
+
+} // namespace
+} // namespace qm
