@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <span>
+
 namespace qm {
 namespace {
 
@@ -60,10 +62,10 @@ public:
         Graphics& graphics = mask->graphics();
         for (const Command& command : std::span(commands).first(count)) {
             if (command.kind == PathCommand::MoveTo) {
-                graphics.lineStyle({.thickness = command.width});
-                graphics.moveTo(command.end);
+                graphics.lineStyle({.width = command.width});
+                graphics.moveTo(command.end.x(), command.end.y());
             } else {
-                graphics.curveTo(command.control, command.end);
+                graphics.curveTo(command.control.x(), command.control.y(), command.end.x(), command.end.y());
             }
         }
         return pixelsOf(*mask);
