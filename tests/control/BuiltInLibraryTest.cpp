@@ -52,7 +52,8 @@ public:
             for (const PathCommand kind : record.path.commands) {
                 const QPointF first(value[0], value[1]);
                 value += kind == PathCommand::CurveTo ? 4 : 2;
-                commands.push_back({kind, first, {value[-2], value[-1]}, record.lineWidth, record.lineAlpha > 0});
+                commands.push_back(
+                    {kind, first, {value[-2], value[-1]}, record.lineWidth, record.lineAlpha > 0});
             }
         }
     }
@@ -100,7 +101,8 @@ protected:
 TEST_F(BuiltInLibraryTest, HasThreeThousandPicturesEachTaggedAndNoTagOnMoreThanEight) {
     const QRegularExpression tagList("^[a-z]{3,}(,[a-z]{3,})*$");
     QStringList indexed;
-    for (const XmlElement& item : XmlElement::parseBytes(Resources::read("library/index.xml"))->children("item")) {
+    for (const XmlElement& item :
+         XmlElement::parseBytes(Resources::read("library/index.xml"))->children("item")) {
         indexed << QMImageLibrary::filenameOf(item);
         const QString tags = item.child("tags").text();
         EXPECT_TRUE(tags.contains(tagList)) << qPrintable(indexed.last());

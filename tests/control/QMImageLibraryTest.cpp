@@ -39,7 +39,8 @@ TEST_F(QMImageLibraryTest, APictureKeepsItsRecordAndGetsAFreshDocument) {
 
 TEST_F(QMImageLibraryTest, MissingAndBrokenPicturesReadAsTheEmptyDataElement) {
     for (const char* name : {"dawn.svg", "broken.svg", "SUN.svg", ""})
-        EXPECT_EQ(QMImageLibrary::getSVGImageData(name)->svgXML.toString(), XmlElement("data").toString()) << name;
+        EXPECT_EQ(QMImageLibrary::getSVGImageData(name)->svgXML.toString(), XmlElement("data").toString())
+            << name;
     EXPECT_TRUE(SupportLog::getLog().contains("broken.svg"));
 }
 

@@ -45,7 +45,8 @@ protected:
     SentencesManager manager;
     ProjectPtr project = std::make_shared<ProjectData>();
     int finished = 0;
-    Subscription onFinished = OrvelleBus::listen(SentencesManager::MSG_SENTENCES_CREATED, [this] { ++finished; });
+    Subscription onFinished =
+        OrvelleBus::listen(SentencesManager::MSG_SENTENCES_CREATED, [this] { ++finished; });
 };
 
 TEST_F(SentencesManagerTest, CutsAtSentenceEndsAndDropsFragmentsWithoutLettersOrDigits) {
@@ -77,7 +78,8 @@ TEST_F(SentencesManagerTest, TellsOneFragmentATickAndReplacesTheSentencesAtTheEn
 }
 
 TEST_F(SentencesManagerTest, TimesASentenceByItsCharactersWithoutWhiteSpace) {
-    const auto& sentences = analyse("7." + QString("ab, ").repeated(8) + '.' + QString("abcde\t").repeated(5));
+    const auto& sentences =
+        analyse("7." + QString("ab, ").repeated(8) + '.' + QString("abcde\t").repeated(5));
     EXPECT_DOUBLE_EQ(sentences[0]->timeInMS(), 2000);
     EXPECT_DOUBLE_EQ(sentences[1]->timeInMS(), 2000);
     EXPECT_DOUBLE_EQ(sentences[2]->timeInMS(), 2000 + 250.0 / 3);
@@ -85,12 +87,9 @@ TEST_F(SentencesManagerTest, TimesASentenceByItsCharactersWithoutWhiteSpace) {
 
 TEST_F(SentencesManagerTest, LooksUpWholeWordsAndThenTheirStems) {
     const std::pair<QString, QStringList> cases[] = {
-        {"DOG's house", {"dog", "house"}},
-        {"dogs and cats", {"dog"}},
-        {"cats, a house", {"house", "cat"}},
-        {"the ox", {}},
-        {"things like this one", {"ing", "thi"}},
-        {"cafédog", {"dog"}},
+        {"DOG's house", {"dog", "house"}},        {"dogs and cats", {"dog"}},
+        {"cats, a house", {"house", "cat"}},      {"the ox", {}},
+        {"things like this one", {"ing", "thi"}}, {"cafédog", {"dog"}},
     };
     for (const auto& [script, words] : cases)
         EXPECT_EQ(analyse(script)[0]->justWords(), words) << qPrintable(script);

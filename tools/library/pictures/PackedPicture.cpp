@@ -23,8 +23,8 @@ constexpr double SHORTEST_STEP = 14;
 constexpr double LONGEST_STEP = 80;
 /// People colour in faster than they draw.
 constexpr double COLOURING_PACE = 1.5;
-/// The plotter gives up when its time is over, which for the shortest sentence can be this share of the commands
-/// before the end.
+/// The plotter gives up when its time is over, which for the shortest sentence can be this share of the
+/// commands before the end.
 constexpr double UNPLOTTED_SHARE = 0.05;
 constexpr auto INVISIBLE = R"( stroke-opacity="0")";
 

@@ -85,9 +85,12 @@ private:
     void readPhrases(const QString& path) {
         for (const QString& line : readLines(path)) {
             for (const QString& word : line.section(':', 0, 0).split(' ')) {
-                Term& term = _terms.contains(word) ? _terms[word] : addTerm(word, {});
+                if (!_terms.contains(word)) {
+                    _faults << path + ": " + word + " is not listed as a word of its own";
+                    continue;
+                }
                 for (const PictureId picture : picturesOf(line))
-                    term.offer(picture);
+                    _terms[word].offer(picture);
             }
         }
     }
