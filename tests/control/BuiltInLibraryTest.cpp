@@ -17,7 +17,7 @@ namespace {
 
 constexpr double SIDE = 800;
 constexpr int PIXELS = 200;
-/// Rendering all pictures would take a minute; they all come from the same few steps of the packer.
+/// Rendering all pictures would take long; they all come from the same few steps of the packer.
 constexpr qsizetype SAMPLE_STRIDE = 12;
 
 QImage pixelsOf(const DisplayObject& object) {

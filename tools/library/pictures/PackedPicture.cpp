@@ -66,7 +66,7 @@ QByteArray colourName(const Mark& mark) {
 
 QByteArray areaElement(const Mark& area) {
     const char* rule = area.path.fillRule() == Qt::OddEvenFill ? R"( fill-rule="evenodd")" : "";
-    return R"(<path fill=")" + colourName(area) + '"' + rule + R"( d=")" + pathData(area.path, PICTURE_SIDE) +
+    return R"(<path fill=")" + colourName(area) + '"' + rule + R"( d=")" + pathData(area, PICTURE_SIDE) +
            "\"/>\n";
 }
 
@@ -74,7 +74,7 @@ QByteArray areaElement(const Mark& area) {
 class LineWriter {
 public:
     QByteArray element(const Mark& line, double step, const char* moreAttributes = "") {
-        const QByteArray data = pathData(line.path, step);
+        const QByteArray data = pathData(line, step);
         _commands += data.count('M') + data.count('L') + data.count('Q');
         _end = line.path.currentPosition();
         _width = line.width;

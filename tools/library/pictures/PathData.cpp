@@ -44,11 +44,13 @@ double distanceToCurve(QPointF point, QPointF from, QPointF control, QPointF to,
 }
 
 /// The one command that follows the line between two distances closely enough, if there is one.
-std::optional<Command> fit(const Polyline& line, double start, double end) {
+std::optional<Command> fit(const Polyline& line, double start, double end, double inset) {
     constexpr int SAMPLES = 12;
     const QPointF from = line.at(start);
     const QPointF to = line.at(end);
-    const QPointF control = line.at((start + end) / 2) * 2 - (from + to) / 2;
+    const QPointF ideal = line.at((start + end) / 2) * 2 - (from + to) / 2;
+    const QPointF control(std::clamp(ideal.x(), inset, PICTURE_SIDE - inset),
+                          std::clamp(ideal.y(), inset, PICTURE_SIDE - inset));
     double lineError = 0;
     double curveError = 0;
     for (int i = 1; i < SAMPLES; ++i) {
@@ -67,15 +69,15 @@ void appendPoint(QByteArray& data, char before, QPointF point) {
     data += before + number(point.x()) + ' ' + number(point.y());
 }
 
-void appendStretch(QByteArray& data, const Polyline& line, double longestCommand) {
+void appendStretch(QByteArray& data, const Polyline& line, double longestCommand, double inset) {
     for (double done = 0; line.length() - done > 1e-6;) {
         const double left = line.length() - done;
         double step = left / std::ceil(left / longestCommand);
-        std::optional<Command> command = fit(line, done, done + step);
+        std::optional<Command> command = fit(line, done, done + step, inset);
         while (!command) {
             step *= 0.8;
             command = step < SHORTEST_COMMAND ? Command{std::nullopt, line.at(done + step)}
-                                              : fit(line, done, done + step);
+                                              : fit(line, done, done + step, inset);
         }
         if (command->control)
             appendPoint(data, 'Q', *command->control);
@@ -86,16 +88,16 @@ void appendStretch(QByteArray& data, const Polyline& line, double longestCommand
 
 } // namespace
 
-QByteArray pathData(const QPainterPath& path, double longestCommand) {
+QByteArray pathData(const Mark& mark, double longestCommand) {
     QByteArray data;
-    for (const Polyline& line : Polyline::flatten(path)) {
+    for (const Polyline& line : Polyline::flatten(mark.path)) {
         appendPoint(data, 'M', line.at(0));
         if (line.length() < DOT_LENGTH.x()) {
             appendPoint(data, 'L', line.at(0) + DOT_LENGTH);
             continue;
         }
         for (const Polyline& stretch : line.splitAtCorners())
-            appendStretch(data, stretch, longestCommand);
+            appendStretch(data, stretch, longestCommand, mark.width / 2);
     }
     return data;
 }
