@@ -3,12 +3,12 @@
 namespace qm {
 
 RenderBudget::Stopwatch::Stopwatch(RenderBudget& budget) : _budget(budget) {
-    _budget._runningSince = std::clock();
+    _budget._running.emplace(_budget._msLeft);
 }
 
 RenderBudget::Stopwatch::~Stopwatch() {
-    _budget._timeSpent = _budget.timeSpent();
-    _budget._runningSince.reset();
+    _budget._msLeft = _budget.msLeft();
+    _budget._running.reset();
 }
 
 bool RenderBudget::spend(double bytes) {
@@ -17,11 +17,7 @@ bool RenderBudget::spend(double bytes) {
 }
 
 bool RenderBudget::exhausted() const {
-    return _bytesLeft < 0 || timeSpent() > MAX_PROCESSOR_SECONDS * CLOCKS_PER_SEC;
-}
-
-std::clock_t RenderBudget::timeSpent() const {
-    return _timeSpent + (_runningSince ? std::clock() - *_runningSince : 0);
+    return _bytesLeft < 0 || (_running ? _running->reached() : _msLeft <= 0);
 }
 
 } // namespace qm
