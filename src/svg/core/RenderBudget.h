@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QtGlobal>
+#include "runtime/time/WorkLimit.h"
 
-#include <ctime>
 #include <optional>
 
 namespace qm {
@@ -13,7 +12,7 @@ namespace qm {
 class RenderBudget {
 public:
     static constexpr double MAX_BYTES = 512.0 * 1024 * 1024;
-    static constexpr double MAX_PROCESSOR_SECONDS = 4;
+    static constexpr double MAX_PROCESSOR_MS = 3000;
     /// Levels of nodes, copies included; painting and lookups recurse through them.
     static constexpr int MAX_DEPTH = 400;
 
@@ -39,16 +38,15 @@ public:
     };
 
     double bytesLeft() const { return _bytesLeft; }
+    double msLeft() const { return _running ? _running->msLeft() : _msLeft; }
     /// False when the bytes are not there, which exhausts the budget.
     bool spend(double bytes);
     bool exhausted() const;
 
 private:
-    std::clock_t timeSpent() const;
-
     double _bytesLeft = MAX_BYTES;
-    std::clock_t _timeSpent = 0;
-    std::optional<std::clock_t> _runningSince;
+    double _msLeft = MAX_PROCESSOR_MS;
+    std::optional<WorkLimit> _running;
 };
 
 } // namespace qm

@@ -46,7 +46,7 @@ QImage SVGPatternNode::tile(QSizeF size) {
         return {};
     _tile = Images::create(size.width(), size.height(), OPAQUE_WHITE).valueOr({});
     if (!_tile.isNull())
-        rasterise(*topSprite, _tile);
+        rasterise(*topSprite, _tile, {}, document.budget.msLeft());
     return _tile;
 }
 

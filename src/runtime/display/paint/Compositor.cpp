@@ -69,7 +69,7 @@ void Compositor::draw() {
         clearOutside(layer.image, into(area, _state.transform).map(QPolygonF(*_object.clipRect())));
     if (mask) {
         Pixels::keepCovered(layer.image, cache().coverage.update(*mask, into(area, maskTransform),
-                                                                 area.size(), _renderer.options().unit));
+                                                                 area.size(), _renderer.options()));
     }
     const QRect shown = area & layer.area;
     Pixels::blend(_renderer._target, shown.topLeft(), layer.image, shown.translated(-layer.area.topLeft()),
@@ -108,18 +108,24 @@ Compositor::Layer Compositor::paintLayer(const QRect& needed) const {
     if (!_object.clipRect())
         area &= needed | Geometry::touchedPixels(_state.transform.mapRect(*_object.paintedExtent()));
 
+    RenderOptions options = _renderer.options();
+    options.layerPixels -= qint64(area.width()) * area.height();
+    if (options.layerPixels < 0)
+        return {};
     Layer layer{Images::create(area.width(), area.height()).valueOr({}), area};
     if (layer.image.isNull())
         return layer;
     {
-        Renderer inner(layer.image, layer.image.rect(), into(area, _state.transform), _renderer.options());
+        Renderer inner(layer.image, layer.image.rect(), into(area, _state.transform), options);
         _object.paint(inner);
     }
     for (const Filter& filter : _filtered ? _object.filters() : std::vector<Filter>()) {
-        if (const auto* blur = std::get_if<BlurFilter>(&filter))
-            Pixels::blur(layer.image, blurRadius(*blur), blur->quality);
-        else
+        if (const auto* blur = std::get_if<BlurFilter>(&filter)) {
+            for (int pass = 0; pass < blur->quality && !options.outOfTime(); ++pass)
+                Pixels::blur(layer.image, blurRadius(*blur));
+        } else {
             Pixels::recolour(layer.image, std::get<ColourMatrixFilter>(filter));
+        }
     }
     if (_recoloured)
         Pixels::recolour(layer.image, _object.colourTransform());

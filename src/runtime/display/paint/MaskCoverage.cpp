@@ -30,7 +30,7 @@ bool MaskCoverage::covers(const DisplayObject& mask, QPointF point) {
 }
 
 const QImage& MaskCoverage::update(const DisplayObject& mask, const QTransform& transform, QSize size,
-                                   double unit) {
+                                   const RenderOptions& options) {
     std::vector<Leaf> leaves;
     collect(mask, transform, leaves);
     if (_image.size() != size || leaves.size() < _painted.size() ||
@@ -45,7 +45,11 @@ const QImage& MaskCoverage::update(const DisplayObject& mask, const QTransform& 
         const bool known = index < _painted.size();
         if (known && _painted[index].progress.segments == leaf.progress.segments)
             continue;
-        Renderer renderer(_image, _image.rect(), leaf.transform, {.unit = unit, .coverage = true});
+        Renderer renderer(_image, _image.rect(), leaf.transform,
+                          {.unit = options.unit,
+                           .coverage = true,
+                           .limit = options.limit,
+                           .layerPixels = options.layerPixels});
         if (leaf.shapes)
             renderer.drawShapes(*leaf.shapes, known ? _painted[index].progress : ShapeList::Progress());
         else

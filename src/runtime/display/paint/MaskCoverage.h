@@ -5,6 +5,8 @@
 
 namespace qm {
 
+struct RenderOptions;
+
 /// The pixels that a mask lets through. While the mask only grows and stays in place, only its new
 /// strokes are painted, so a long reveal costs no more at its end than at its start.
 class MaskCoverage {
@@ -15,7 +17,8 @@ public:
     static bool covers(const DisplayObject& mask, QPointF point);
 
     /// Returns an image of `size` that is opaque where the mask, mapped by `transform`, has shapes.
-    const QImage& update(const DisplayObject& mask, const QTransform& transform, QSize size, double unit);
+    const QImage& update(const DisplayObject& mask, const QTransform& transform, QSize size,
+                         const RenderOptions& options);
 
 private:
     /// A vector drawing of the mask, or some other part of it that is painted whole.

@@ -142,8 +142,8 @@ void keepCovered(QImage& image, const QImage& coverage) {
     combine(image, {}, coverage, coverage.rect(), [](Quad pixels, Quad by) { return faded(pixels, by); });
 }
 
-void blur(QImage& image, QSize radius, int passes) {
-    for (int pass = 0; pass < passes && !radius.isNull(); ++pass)
+void blur(QImage& image, QSize radius) {
+    if (!radius.isNull())
         image = blurredAndTurned(blurredAndTurned(image, radius.width()), radius.height());
 }
 

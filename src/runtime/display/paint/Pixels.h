@@ -15,8 +15,8 @@ void blend(QImage& target, QPoint to, const QImage& source, const QRect& from, B
 /// Keeps of each pixel as much as `coverage`, of the same size, has alpha there.
 void keepCovered(QImage& image, const QImage& coverage);
 
-/// A box blur reaching `radius` pixels to each side, done `passes` times.
-void blur(QImage& image, QSize radius, int passes);
+/// A box blur reaching `radius` pixels to each side.
+void blur(QImage& image, QSize radius);
 
 /// Pixels that are fully transparent stay so.
 void recolour(QImage& image, const ColourMatrixFilter& filter);

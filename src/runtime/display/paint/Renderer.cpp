@@ -73,7 +73,8 @@ void Renderer::drawContent(const DisplayObject& object) {
 }
 
 void Renderer::draw(const DisplayObject& object, bool asChild) {
-    if (!Geometry::usable(_state.transform) || pixelsOf(object.paintedExtent()).isEmpty())
+    if (!Geometry::usable(_state.transform) || pixelsOf(object.paintedExtent()).isEmpty() ||
+        _options.outOfTime())
         return;
     if (object._effects || _state.opacity < 1)
         Compositor(*this, object, asChild).draw();
@@ -82,7 +83,7 @@ void Renderer::draw(const DisplayObject& object, bool asChild) {
 }
 
 void Renderer::drawShapes(const ShapeList& shapes, const ShapeList::Progress& since) {
-    for (size_t index = since.shape; index < shapes.all().size(); ++index) {
+    for (size_t index = since.shape; index < shapes.all().size() && !_options.outOfTime(); ++index) {
         const Shape& shape = shapes.all()[index];
         const bool scaled = !shape.line || shape.line->scaled;
         if ((isInvisible(shape.brush) && !_options.coverage) || (scaled && pixelsOf(shape.reach).isEmpty()))
@@ -115,7 +116,7 @@ void Renderer::stroke(const Shape& shape, int firstElement) {
         painter().strokePath(shape.path, pen);
         return;
     }
-    for (int next = firstElement; next < shape.path.elementCount();)
+    for (int next = firstElement; next < shape.path.elementCount() && !_options.outOfTime();)
         painter().strokePath(takePiece(shape.path, next), pen);
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/paint/ShapeList.h"
+#include "runtime/time/WorkLimit.h"
 
 #include <QPainter>
 
@@ -16,6 +17,12 @@ struct RenderOptions {
     bool caching = false;
     /// Paints every shape opaque and without effects, as a mask counts it.
     bool coverage = false;
+    /// When it is reached, nothing more is painted.
+    const WorkLimit* limit = nullptr;
+    /// What layers inside each other may still take; an object that needs more is left out.
+    qint64 layerPixels = 64'000'000;
+
+    bool outOfTime() const { return limit && limit->reached(); }
 };
 
 /// Paints display objects into an image, skipping whatever lies outside the clip. Objects with
