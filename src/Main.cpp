@@ -7,6 +7,7 @@
 #include "osprey/Debug.h"
 #include "runtime/display/Stage.h"
 #include "server/GoogleLog.h"
+#include "ui/DisplayManager.h"
 
 namespace qm {
 
@@ -27,6 +28,7 @@ void Main::init() {
     OrvelleBus::init();
     GoogleLog::checkAvailable();
 
+    addChildAligned(std::make_shared<DisplayManager>(), Alignment::ALIGN_FULL);
     resize();
     _onResize = stage()->on(Stage::RESIZE, this, &Main::resize);
 

@@ -69,8 +69,9 @@ QuestionCard::QuestionCard(const QString& question, Answers answers) : MessageCa
 
 AssetErrorMessage::AssetErrorMessage(const QString& text) : Symbol({440, 0}) {
     constexpr double TEXT_LEFT = 64;
-    errorMessage = named("errorMessage", addParagraph(*this, {}, CAPTION.in(WHITE),
-                                                      {TEXT_LEFT, SPACE_M, width() - TEXT_LEFT - SPACE_S, 0}));
+    errorMessage =
+        named("errorMessage", addParagraph(*this, {}, CAPTION.in(WHITE),
+                                           {TEXT_LEFT, SPACE_M, width() - TEXT_LEFT - SPACE_S, 0}));
     fitParagraph(*errorMessage, text, MAX_MESSAGE_HEIGHT / 2);
     setFrameSize({width(), errorMessage->height() + 2 * SPACE_M});
 
@@ -89,7 +90,8 @@ AssetRecordingBottom::AssetRecordingBottom() : Symbol({PAGE_WIDTH, GRID_STEP}) {
              TOUCH_TARGET / 2, RED_ON_SLATE);
 
     const QRectF textBox = frame().adjusted(TEXT_LEFT, 0, -STOP_WIDTH - SPACE_L, 0);
-    recordingTime = named("recordingTime", addLabel(*this, {}, HEADING.in(PAPER), textBox.translated(0, -18)));
+    recordingTime =
+        named("recordingTime", addLabel(*this, {}, HEADING.in(PAPER), textBox.translated(0, -18)));
     addLabel(*this, "Press anywhere to finish", DETAIL.in(MUTED_ON_SLATE), textBox.translated(0, 26));
     addButton(*this, "btnStop",
               {PAGE_WIDTH - SPACE_M - STOP_WIDTH, middle - TOUCH_TARGET / 2, STOP_WIDTH, TOUCH_TARGET},

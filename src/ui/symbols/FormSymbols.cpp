@@ -57,7 +57,8 @@ PressablePtr FormCard::addLink(const QString& name, const QRectF& box, const QSt
     return pressable;
 }
 
-AssetExistingAccount::AssetExistingAccount() : FormCard("Log in", "Use your Orvelle account to save and publish.") {
+AssetExistingAccount::AssetExistingAccount()
+    : FormCard("Log in", "Use your Orvelle account to save and publish.") {
     email = named("email", add<FormEntry>(nextEntryRow()));
     password = named("password", add<FormEntry>(nextEntryRow()));
 
@@ -66,14 +67,15 @@ AssetExistingAccount::AssetExistingAccount() : FormCard("Log in", "Use your Orve
     passwordLink = addLink("passwordLink", linkBox, {}, "Forgotten your password?", TextAlign::Right);
 
     login = addButton(*this, "login", nextRow(TOUCH_TARGET), {.label = "Log in"});
-    createLink = addLink("createLink", nextRow(TOUCH_TARGET, SPACE_XS), "No account yet? ", "It’s free to join.",
-                         TextAlign::Centre);
-    createAccount =
-        addButton(*this, "createAccount", nextRow(TOUCH_TARGET), {.label = "Create an account", .look = SECONDARY});
+    createLink = addLink("createLink", nextRow(TOUCH_TARGET, SPACE_XS), "No account yet? ",
+                         "It’s free to join.", TextAlign::Centre);
+    createAccount = addButton(*this, "createAccount", nextRow(TOUCH_TARGET),
+                              {.label = "Create an account", .look = SECONDARY});
     finishCard();
 }
 
-AssetNewAccout::AssetNewAccout() : FormCard("Create an account", "Save your videos online and share them, for free.") {
+AssetNewAccout::AssetNewAccout()
+    : FormCard("Create an account", "Save your videos online and share them, for free.") {
     const QRectF names = nextEntryRow();
     QRectF half(names.topLeft(), QSizeF((names.width() - SPACE_S) / 2, names.height()));
     firstname = named("firstname", add<FormEntry>(half));
@@ -85,8 +87,8 @@ AssetNewAccout::AssetNewAccout() : FormCard("Create an account", "Save your vide
     // The drawn box, not its touch area, lines up with the entries.
     const QRectF terms = nextRow(TOUCH_TARGET, SPACE_XS).adjusted(-20, 0, 0, 0);
     termstick = named("termstick", add<TickBox>(QRectF(terms.topLeft(), QSizeF(TOUCH_TARGET, TOUCH_TARGET))));
-    termslink = addLink("termslink", terms.adjusted(TOUCH_TARGET, 0, 0, 0), "I accept the ", "terms and conditions",
-                        TextAlign::Left);
+    termslink = addLink("termslink", terms.adjusted(TOUCH_TARGET, 0, 0, 0), "I accept the ",
+                        "terms and conditions", TextAlign::Left);
 
     signup = addButton(*this, "signup", nextRow(TOUCH_TARGET, SPACE_XS), {.label = "Sign up"});
     signInLink = addLink("signInLink", nextRow(TOUCH_TARGET, SPACE_XS), "Already have an account? ", "Log in",
@@ -107,7 +109,8 @@ AssetDialogVideoPublishedInfo::AssetDialogVideoPublishedInfo()
     theLinkButton = named("theLinkButton", addLabel(*linkButton, {}, ACTION.in(WHITE).centred(),
                                                     face.adjusted(SPACE_L, 0, -2 * SPACE_L, 0)));
 
-    btnClose = addButton(*this, "btnClose", nextRow(TOUCH_TARGET, SPACE_S), {.label = "Close", .look = NEUTRAL});
+    btnClose =
+        addButton(*this, "btnClose", nextRow(TOUCH_TARGET, SPACE_S), {.label = "Close", .look = NEUTRAL});
     finishCard();
 }
 

@@ -82,7 +82,8 @@ void AssetNoImageChoice::show(Side side) {
     darkRight->setVisible(picture);
     _changeHint->setVisible(picture);
     _tiles->graphics().clear();
-    drawFrame(*_tiles, inset(picture ? LEFT_CELL : RIGHT_CELL, TILE_MARGIN), WHITE, ACCENT, CONTROL_RADIUS, 3);
+    drawFrame(*_tiles, inset(picture ? LEFT_CELL : RIGHT_CELL, TILE_MARGIN), WHITE, ACCENT, CONTROL_RADIUS,
+              3);
 }
 
 AssetTimingForSentence::AssetTimingForSentence() : Symbol({250, CELL}) {

@@ -55,7 +55,8 @@ AssetMultiColourSample::AssetMultiColourSample() : Pressable(CELL) {
     addCaption(*this, "Full colour");
 }
 
-TextureSample::TextureSample(const QString& caption, Overlay overlay, const QString& artwork) : Pressable(CELL) {
+TextureSample::TextureSample(const QString& caption, Overlay overlay, const QString& artwork)
+    : Pressable(CELL) {
     drawEdge(*this, CAPTIONED_SWATCH);
     colourMe = named("colourMe", addSwatch(*this, CAPTIONED_SWATCH));
     addCaption(*this, caption);

@@ -29,7 +29,8 @@ public:
 protected:
     enum class Overlay { None, Texture, Vignette };
 
-    explicit TextureSample(const QString& caption, Overlay overlay = Overlay::None, const QString& artwork = {});
+    explicit TextureSample(const QString& caption, Overlay overlay = Overlay::None,
+                           const QString& artwork = {});
 };
 
 struct AssetTextureSample_0 : TextureSample {

@@ -34,7 +34,8 @@ AssetScriptGuide::AssetScriptGuide() : Symbol({580, std::size(GUIDE_STEPS) * STE
     QRectF row(0, 0, width(), STEP_HEIGHT);
     fillBox(*this, {RADIUS - 1, STEP_HEIGHT / 2, 2, height() - STEP_HEIGHT}, HAIRLINE);
     for (const GuideStep& step : GUIDE_STEPS) {
-        addBadge(*this, {.name = step.icon, .colour = ACCENT}, {RADIUS, row.center().y()}, RADIUS, ACCENT_TINT);
+        addBadge(*this, {.name = step.icon, .colour = ACCENT}, {RADIUS, row.center().y()}, RADIUS,
+                 ACCENT_TINT);
         const QRectF textBox = row.adjusted(2 * RADIUS + SPACE_M, 0, 0, 0);
         addLabel(*this, step.title, ACTION, textBox.translated(0, -18));
         addLabel(*this, step.detail, DETAIL, textBox.translated(0, 18));

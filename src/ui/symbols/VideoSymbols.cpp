@@ -56,7 +56,8 @@ AssetOptionsPanel::AssetOptionsPanel() : Symbol({PAGE_WIDTH, OPTIONS_HEIGHT}) {
     btnHand = named("btnHand", addIconOption(*this, 0, "Show hand", "hand"));
     btnNoHand = named("btnNoHand", addIconOption(*this, 0, "Hide hand", "hand"));
     Graphics& slash = btnNoHand->add()->graphics();
-    for (const LineStyle& line : {LineStyle{.width = 9, .colour = ACCENT_TINT}, {.width = 3, .colour = ACCENT}}) {
+    for (const LineStyle& line :
+         {LineStyle{.width = 9, .colour = ACCENT_TINT}, {.width = 3, .colour = ACCENT}}) {
         slash.lineStyle(line);
         slash.moveTo(DISC_CENTRE.x() - 18, DISC_CENTRE.y() - 18);
         slash.lineTo(DISC_CENTRE.x() + 18, DISC_CENTRE.y() + 18);
@@ -81,8 +82,8 @@ AssetOptionsPanel::AssetOptionsPanel() : Symbol({PAGE_WIDTH, OPTIONS_HEIGHT}) {
 AssetPublishSaveBar::AssetPublishSaveBar() : Symbol({PAGE_WIDTH, PUBLISH_BAR_HEIGHT}) {
     fillBox(*this, frame(), PAPER);
     QRectF half(SPACE_M, SPACE_S, (PAGE_WIDTH - 2 * SPACE_M - SPACE_S) / 2, TOUCH_TARGET);
-    btnAccount =
-        addButton(*this, "btnAccount", half, {.label = "Save online", .icon = "cloud-upload", .look = SECONDARY});
+    btnAccount = addButton(*this, "btnAccount", half,
+                           {.label = "Save online", .icon = "cloud-upload", .look = SECONDARY});
     half.moveRight(PAGE_WIDTH - SPACE_M);
     btnPublish = addButton(*this, "btnPublish", half, {.label = "Publish", .icon = "send"});
 }

@@ -12,10 +12,13 @@ Entry::Entry(const QRectF& box, Theme::TextStyle style, double roomOnRight) : Sy
     const QRectF textBox = frame().adjusted(Theme::SPACE_M, 0, -Theme::SPACE_M - roomOnRight, 0);
     fieldEntry = named("fieldEntry", addLabel(*this, {}, style, textBox));
     fieldEntry->setMode(TextField::Mode::Input);
+    _onPress = typeOnPress(*this, *fieldEntry);
+}
 
-    _onPress = on(PRESS, [this](const PointerEvent& press) {
-        if (press.target != fieldEntry.get())
-            startTyping(*fieldEntry);
+Subscription typeOnPress(Sprite& box, TextField& field) {
+    return box.on(DisplayObject::PRESS, [&field](const PointerEvent& press) {
+        if (press.target != &field)
+            startTyping(field);
     });
 }
 

@@ -18,5 +18,7 @@ private:
 
 /// Gives the field the keys, with the caret after its text.
 void startTyping(TextField& field);
+/// Makes a press on the rest of a box start the typing in the field that it holds.
+Subscription typeOnPress(Sprite& box, TextField& field);
 
 } // namespace qm

@@ -1,0 +1,39 @@
+#include "ui/screens/dialogs/DialogBase.h"
+
+#include "ui/symbols/DialogSymbols.h"
+
+namespace qm {
+namespace {
+
+constexpr int COLUMNS = Theme::PAGE_WIDTH / Theme::GRID_STEP;
+
+} // namespace
+
+void DialogBase::tellAndHide(const PendingMessage& message) {
+    message.tell();
+    hide();
+}
+
+void DialogBase::closeOnPress(DisplayObject& control, PendingMessage message) {
+    _controls += control.on(PRESS, [this, message = std::move(message)] { tellAndHide(message); });
+}
+
+QPointF ChooserDialog::cellPosition(int index) {
+    return QPointF(QPoint(index % COLUMNS, index / COLUMNS)) * Theme::GRID_STEP;
+}
+
+double ChooserDialog::gridHeight(qsizetype cellCount) {
+    return std::ceil(double(cellCount) / COLUMNS) * Theme::GRID_STEP;
+}
+
+std::shared_ptr<ContainerBase> ChooserDialog::addCancelBar(PendingMessage onCancel) {
+    auto bar = std::make_shared<ContainerBase>();
+    bar->setHeight(Theme::GRID_STEP);
+    const auto cancel = std::make_shared<AssetCancelImageSelection>();
+    bar->addChildAligned(cancel, Alignment::ALIGN_CENTER);
+    addChildAligned(bar, Alignment::ALIGN_BOTTOM);
+    closeOnPress(*cancel, std::move(onCancel));
+    return bar;
+}
+
+} // namespace qm
