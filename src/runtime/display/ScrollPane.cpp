@@ -121,7 +121,9 @@ void ScrollPane::drawBars() {
     bars.clear();
     for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
         if (const QRectF bar = barRect(orientation); !bar.isEmpty()) {
-            bars.beginFill(_barColour, 0.55);
+            // The edge keeps a pale bar in sight on pale content.
+            bars.lineStyle({.width = 1.5, .alpha = 0.35});
+            bars.beginFill(_barColour, 0.8);
             bars.drawRoundRect(bar.x(), bar.y(), bar.width(), bar.height(), BAR_WIDTH, BAR_WIDTH);
         }
     }
