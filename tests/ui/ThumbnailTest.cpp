@@ -35,7 +35,7 @@ TEST_F(Thumbnail, MeasuresItsPictureAndFitsItIntoTheBox) {
         EXPECT_DOUBLE_EQ(picture->scale, 120 / std::max(bounds.width(), bounds.height()));
         const Bitmap& bitmap = *UiTest::findAll<Bitmap>(*thumbnail).at(0);
         EXPECT_EQ(bitmap.boundsIn(*thumbnail), shown);
-        EXPECT_EQ(qRed(bitmap.image().pixel(0, 0)) > 100, !shapes.isEmpty());
+        EXPECT_EQ(qAlpha(bitmap.image().pixel(0, 0)) > 100, !shapes.isEmpty());
 
         thumbnail->removeFromParent();
         EXPECT_EQ(thumbnail->numChildren(), 0);

@@ -1,5 +1,6 @@
 #include "ui/UiTest.h"
 
+#include "runtime/Device.h"
 #include "runtime/Turn.h"
 #include "ui/screens/ScreenImageAndVoice.h"
 #include "ui/screens/ScreenWriteScript.h"
@@ -8,6 +9,7 @@
 namespace qm {
 
 UiTest::UiTest() {
+    Device::current().screenResolution = {1920, 1080};
     restart();
 }
 

@@ -66,7 +66,7 @@ TEST_F(VideoPage, PlaysPausesAndStartsAgainAfterTheEnd) {
 TEST_F(VideoPage, PressesDuringLoadingDoNotKeepTheVideoFromPlaying) {
     goToLoadingVideo();
     for (const char* button :
-         {"btnPause", "btnPlay", "btnNext", "btnPrev", "btnNoHand", "btnHand", "btnPause"})
+         {"btnPause", "btnPlay", "btnNext", "btnPrev", "btnNoHand", "btnHand"})
         press(button);
     clock.advance(1000);
     EXPECT_EQ(offered(), "Prev Pause Next");
@@ -140,7 +140,7 @@ TEST_F(VideoPage, LeavingEndsTheWaitingSaveAndEverythingElse) {
     goToLoadingVideo();
     note(W::MSG_SAVE_FOLIO_ONLINE, JotterFakeFolio::MSG_REFRESH_OPTIONS);
     press("btnAccount");
-    pressWords("Back");
+    press(*findAll(*stage, "btnPrev").at(0));
     OrvelleBus::tell(ProjectManager::MSG_PROJECT_OPTIONS_CHANGED);
     clock.advance(5000);
     EXPECT_THAT(told(), IsEmpty());

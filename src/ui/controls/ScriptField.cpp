@@ -23,9 +23,9 @@ ScriptField::ScriptField() : Symbol({PAGE_WIDTH, heightForDevice()}) {
     fillBox(*this, frame(), HAIRLINE);
     fillBox(*this, frame().adjusted(0, 0, 0, -2), PAPER);
 
-    const QRectF box = frame().adjusted(SIDE_MARGIN, 4, -SIDE_MARGIN, -4);
-    input = named("script",
-                  add<TextField>(TextFormat{.font = SCRIPT_TYPEFACE, .size = BODY.size, .colour = BLACK}));
+    const QRectF box = frame().adjusted(SIDE_MARGIN, 10, -SIDE_MARGIN, -4);
+    input = named("script", add<TextField>(TextFormat{
+                                .font = SCRIPT_TYPEFACE, .size = BODY.size, .colour = BLACK, .leading = 5}));
     input->setMode(TextField::Mode::Input);
     input->setMultiline(true);
     input->setWordWrap(true);

@@ -13,10 +13,10 @@ public:
     /// Everyone's first video: each sentence is worded to find a fitting picture, and the whole to fit the
     /// field without scrolling.
     static constexpr auto SAMPLE_SCRIPT =
-        "Whiteboard animation tells your story with a hand that draws pictures as you speak.\n"
-        "Making such a video used to cost a lot of money and take many weeks.\n"
-        "You needed the skills of an artist, an animator and a sound engineer.\n"
-        "Now Quillmark from Orvelle makes it as easy as magic!";
+        "Whiteboard animation turns your lesson into a presentation that is drawn as you speak.\n"
+        "Producing a video like that used to cost a lot of money, and you had to wait for weeks.\n"
+        "It has always needed the skills of an artist, with years of training in how to draw.\n"
+        "Quillmark from Orvelle makes it easy as magic!";
 
     /// Until the sample has been shown, which happens once in a run.
     static inline bool onlyOnce = true;

@@ -116,7 +116,7 @@ AssetDialogVideoPublishedInfo::AssetDialogVideoPublishedInfo()
 
 TextFieldPtr AssetDialogVideoPublishedInfo::addCopyableText(const QString& label, int lines) {
     addLabel(*this, label, CAPTION, nextRow(LABEL_HEIGHT, SPACE_S));
-    const QRectF box = nextRow(lines * (DETAIL.lineHeight() + 4) + 2 * SPACE_S);
+    const QRectF box = nextRow(lines * std::ceil(DETAIL.lineHeight()) + 2 * SPACE_S);
     drawFrame(*add(), box, WHITE, HAIRLINE, CONTROL_RADIUS);
     auto field = addParagraph(*this, {}, DETAIL.in(SLATE), inset(box, SPACE_S));
     field->setMode(TextField::Mode::Selectable);

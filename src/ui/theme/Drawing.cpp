@@ -7,6 +7,21 @@ namespace qm {
 
 using namespace Theme;
 
+namespace {
+
+/// Of the typeface's capitals, as a share of its size.
+constexpr double CAP_HEIGHT = 0.72;
+
+/// How much room a line takes is the text engine's choice, so it is asked, once for each size.
+LineMetrics metricsOf(TextStyle style) {
+    static std::map<double, LineMetrics> known;
+    if (!known.contains(style.size))
+        known[style.size] = TextField(style.format(), "H").lineMetrics(0);
+    return known[style.size];
+}
+
+} // namespace
+
 void fillBox(Sprite& sprite, const QRectF& box, Rgb colour, double radius, double alpha) {
     const double corner = std::min({2 * radius, box.width(), box.height()});
     Graphics& pen = sprite.graphics();
@@ -68,17 +83,18 @@ SpritePtr addBadge(Sprite& parent, const Icon& icon, QPointF centre, double radi
 }
 
 TextFieldPtr addLabel(Sprite& parent, const QString& text, TextStyle style, const QRectF& box) {
-    const double height = std::ceil(style.lineHeight()) + 2 * TextField::MARGIN;
     auto label = parent.add<TextField>(style.format(), text);
     label->setEllipsis(true);
-    label->setSize(box.width(), height);
-    label->setPosition(box.x(), std::round(box.center().y() - height / 2));
+    // The spare height below is for the taller letters of other scripts.
+    label->setSize(box.width(), std::ceil(style.lineHeight()) + 2 * TextField::MARGIN);
+    const double baseline = box.center().y() + CAP_HEIGHT * style.size / 2;
+    label->setPosition(box.x(), std::round(baseline - metricsOf(style).ascent - TextField::MARGIN));
     return label;
 }
 
 TextFieldPtr addParagraph(Sprite& parent, const QString& text, TextStyle style, const QRectF& box) {
     TextFormat format = style.format();
-    format.leading = std::round(style.size / 8);
+    format.leading = std::round(style.lineHeight() - metricsOf(style).height);
     auto paragraph = parent.add<TextField>(format, text);
     paragraph->setWordWrap(true);
     paragraph->setEllipsis(true);

@@ -74,7 +74,8 @@ struct TextStyle {
 
     constexpr TextStyle in(Rgb ink) const { return {size, ink, bold, align}; }
     constexpr TextStyle centred() const { return {size, colour, bold, TextAlign::Centre}; }
-    constexpr double lineHeight() const { return 1.2 * size; }
+    /// From one line of a paragraph to the next.
+    constexpr double lineHeight() const { return 1.3 * size; }
     TextFormat format() const {
         return {.font = TYPEFACE, .size = size, .colour = colour, .bold = bold, .align = align};
     }
