@@ -183,8 +183,7 @@ void DrawImage::reflectSizeAndPos() {
     setY(record.currentPos.y());
     _scaleContainer->setScale(record.scales.x(), record.scales.y());
     if (!forText()) {
-        const QSizeF size = _container->bounds().size();
-        const QPointF pivot = record.rotationPoint.value_or(QPointF(size.width(), size.height()) / 2);
+        const QPointF pivot = record.rotationPoint.value_or(_container->bounds().center());
         _scaleContainer->setPosition(-pivot.x() * record.scales.x(), -pivot.y() * record.scales.y());
     }
     _posContainer->setScale(record.flipHoriz ? -1 : 1, record.flipVert ? -1 : 1);

@@ -90,6 +90,12 @@ TEST_F(DrawTextTest, GlyphsStandAtAWholeNumberPenLessTheirOverhang) {
     EXPECT_THAT(places(), ElementsAre(QPointF(49, 7), QPointF(0, 7), QPointF(24, 62), QPointF(0, 62)));
 }
 
+TEST_F(DrawTextTest, AnOverhangingFirstGlyphStaysInsideTheBoxThatTheCameraFrames) {
+    font->characters.push_back(glyph('J', 30, 0, 12));
+    show("JA");
+    EXPECT_NEAR(player().glyphs()[0]->boundsIn(*stage).left(), view->trueX(), 0.5);
+}
+
 TEST_F(DrawTextTest, LinesAlignWithTheLongest) {
     record->setTextAlign("right");
     show("WWWWW\nWWW");

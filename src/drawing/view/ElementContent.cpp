@@ -27,13 +27,12 @@ void ElementContent::reportDrawn() const {
 }
 
 void ElementContent::drawCentred(const DisplayObject& object, QImage& target, int size) {
-    const QSizeF extent = object.bounds().size();
+    const QRectF extent = object.bounds();
     if (extent.isEmpty())
         return;
     const double scale = size / std::max(extent.width(), extent.height());
-    rasterise(
-        object, target,
-        {scale, 0, 0, scale, (size - extent.width() * scale) / 2, (size - extent.height() * scale) / 2});
+    const QPointF shift = QPointF(size, size) / 2 - extent.center() * scale;
+    rasterise(object, target, {scale, 0, 0, scale, shift.x(), shift.y()});
 }
 
 } // namespace qm

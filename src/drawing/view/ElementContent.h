@@ -77,7 +77,7 @@ public:
 protected:
     DrawImage& view() const { return _view; }
     ElementProperties& record() const;
-    /// Holds the content, with its top-left corner at the origin.
+    /// Holds the content. The view centres it by its bounds.
     Sprite& container() const;
 
     /// Has the view place and colour the content, take its snapshot and count as prepared.
