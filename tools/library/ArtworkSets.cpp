@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace qm::library {
 
 namespace {
@@ -27,11 +29,9 @@ public:
     }
 
     bool takes(const QString& name) const {
-        for (auto rule = _rules.rbegin(); rule != _rules.rend(); ++rule) {
-            if (rule->pattern.match(name).hasMatch())
-                return rule->takes;
-        }
-        return false;
+        const auto last = std::find_if(_rules.rbegin(), _rules.rend(),
+                                       [&](const Rule& rule) { return rule.pattern.match(name).hasMatch(); });
+        return last != _rules.rend() && last->takes;
     }
 
 private:

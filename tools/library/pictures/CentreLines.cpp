@@ -42,12 +42,11 @@ std::vector<QPoint> thin(Mask& mask) {
             cells.push_back(cell);
     });
     for (int pass = 0, idlePasses = 0; idlePasses < 2; ++pass) {
-        const auto peeled =
-            std::ranges::stable_partition(cells, [&](QPoint cell) { return !canPeel(mask, cell, pass % 2); });
-        idlePasses = peeled.empty() ? idlePasses + 1 : 0;
-        for (const QPoint cell : peeled)
-            mask.set(cell, false);
-        cells.erase(peeled.begin(), peeled.end());
+        const auto peeled = std::stable_partition(
+            cells.begin(), cells.end(), [&](QPoint cell) { return !canPeel(mask, cell, pass % 2); });
+        idlePasses = peeled == cells.end() ? idlePasses + 1 : 0;
+        std::for_each(peeled, cells.end(), [&](QPoint cell) { mask.set(cell, false); });
+        cells.erase(peeled, cells.end());
     }
     return cells;
 }

@@ -106,8 +106,7 @@ void erase(Mask& mask, const QPolygonF& points, double penWidth) {
         const QPoint centre = cellAt(point);
         for (int y = -radius; y <= radius; ++y) {
             const int halfWidth = int(std::sqrt(radius * radius - y * y));
-            for (int x = -halfWidth; x <= halfWidth; ++x)
-                mask.set(centre + QPoint(x, y), false);
+            mask.setRow(centre + QPoint(-halfWidth, y), 2 * halfWidth + 1, false);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -24,6 +25,7 @@ public:
 
     T at(QPoint cell) const { return contains(cell) ? _cells[indexOf(cell)] : T{}; }
     void set(QPoint cell, T value) { _cells[indexOf(cell)] = value; }
+    void setRow(QPoint first, int count, T value) { std::fill_n(&_cells[indexOf(first)], count, value); }
 
 private:
     static std::size_t indexOf(QPoint cell) { return std::size_t(cell.y()) * SIDE + std::size_t(cell.x()); }

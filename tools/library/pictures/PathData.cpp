@@ -12,7 +12,7 @@ namespace qm::library {
 
 namespace {
 
-constexpr double CURVE_TOLERANCE = 0.6;
+constexpr double CURVE_TOLERANCE = 0.4;
 constexpr double LINE_TOLERANCE = 0.2;
 constexpr double SHORTEST_COMMAND = 3;
 /// A dot is a line just long enough to survive rounding.
@@ -64,9 +64,12 @@ std::optional<Command> fit(const Polyline& line, double start, double end, doubl
     return lineError <= LINE_TOLERANCE ? Command{std::nullopt, to} : Command{control, to};
 }
 
+/// y gets a digit more: rounded into steps, a nearly level line is painted with a bump at each of them.
 void appendPoint(QByteArray& data, char before, QPointF point) {
-    const auto number = [](double value) { return QByteArray::number(std::round(value * 10) / 10 + 0.0); };
-    data += before + number(point.x()) + ' ' + number(point.y());
+    const auto number = [](double value, double parts) {
+        return QByteArray::number(std::round(value * parts) / parts + 0.0);
+    };
+    data += before + number(point.x(), 10) + ' ' + number(point.y(), 100);
 }
 
 void appendStretch(QByteArray& data, const Polyline& line, double longestCommand, double inset) {
