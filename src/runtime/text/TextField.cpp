@@ -18,6 +18,13 @@ QString withLineFeeds(QString text) {
     return text.replace("\r\n", "\n").replace('\r', '\n');
 }
 
+/// Shows along the box's right edge which share of the text is in view, and which lies above it.
+void paintScrollMark(QPainter& painter, QSizeF box, double shown, double above) {
+    constexpr double WIDTH = 4;
+    painter.fillRect(QRectF(box.width() - WIDTH, above * box.height(), WIDTH, shown * box.height()),
+                     QColor(0, 0, 0, 70));
+}
+
 } // namespace
 
 TextField::TextField(const TextFormat& format, const QString& text)
@@ -293,6 +300,9 @@ void TextField::paint(Renderer& renderer) const {
     text.paint(painter, (renderer.visibleRect() & QRectF({}, boxSize())).translated(-origin),
                hasFocus() ? _editor->selection() : std::pair(0, 0));
     painter.restore();
+    if (_editor && text.lineCount() > 1 && text.size().height() > textArea().height())
+        paintScrollMark(painter, boxSize(), textArea().height() / text.size().height(),
+                        clampedScroll().y() / text.size().height());
 }
 
 } // namespace qm
