@@ -65,8 +65,7 @@ TEST_F(VideoPage, PlaysPausesAndStartsAgainAfterTheEnd) {
 
 TEST_F(VideoPage, PressesDuringLoadingDoNotKeepTheVideoFromPlaying) {
     goToLoadingVideo();
-    for (const char* button :
-         {"btnPause", "btnPlay", "btnNext", "btnPrev", "btnNoHand", "btnHand"})
+    for (const char* button : {"btnPause", "btnPlay", "btnNext", "btnPrev", "btnNoHand", "btnHand"})
         press(button);
     clock.advance(1000);
     EXPECT_EQ(offered(), "Prev Pause Next");

@@ -9,6 +9,8 @@ using namespace Theme;
 namespace {
 
 constexpr double SIDE_MARGIN = 30;
+/// Seven whole lines fit the usual height, whichever typeface is found.
+constexpr double LINE_PITCH = 38;
 
 double heightForDevice() {
     if (EnvironmentManager::isIPhone4())
@@ -23,9 +25,10 @@ ScriptField::ScriptField() : Symbol({PAGE_WIDTH, heightForDevice()}) {
     fillBox(*this, frame(), HAIRLINE);
     fillBox(*this, frame().adjusted(0, 0, 0, -2), PAPER);
 
-    const QRectF box = frame().adjusted(SIDE_MARGIN, 10, -SIDE_MARGIN, -4);
-    input = named("script", add<TextField>(TextFormat{
-                                .font = SCRIPT_TYPEFACE, .size = BODY.size, .colour = BLACK, .leading = 5}));
+    const QRectF box = frame().adjusted(SIDE_MARGIN, 10, -SIDE_MARGIN, -6);
+    TextFormat format{.font = SCRIPT_TYPEFACE, .size = BODY.size, .colour = BLACK};
+    format.leading = LINE_PITCH - TextField(format, "H").textHeight();
+    input = named("script", add<TextField>(format));
     input->setMode(TextField::Mode::Input);
     input->setMultiline(true);
     input->setWordWrap(true);

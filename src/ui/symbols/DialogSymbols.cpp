@@ -67,7 +67,7 @@ QuestionCard::QuestionCard(const QString& question, Answers answers) : MessageCa
     finishCard();
 }
 
-AssetErrorMessage::AssetErrorMessage(const QString& text) : Symbol({440, 0}) {
+AssetErrorMessage::AssetErrorMessage(const QString& text) : Symbol({400, 0}) {
     constexpr double TEXT_LEFT = 64;
     errorMessage =
         named("errorMessage", addParagraph(*this, {}, CAPTION.in(WHITE),
@@ -90,8 +90,8 @@ AssetRecordingBottom::AssetRecordingBottom() : Symbol({PAGE_WIDTH, GRID_STEP}) {
              TOUCH_TARGET / 2, RED_ON_SLATE);
 
     const QRectF textBox = frame().adjusted(TEXT_LEFT, 0, -STOP_WIDTH - SPACE_L, 0);
-    recordingTime =
-        named("recordingTime", addLabel(*this, {}, HEADING.in(PAPER), textBox.translated(0, -18)));
+    recordingTime = named("recordingTime",
+                          addLabel(*this, "Not recording", HEADING.in(PAPER), textBox.translated(0, -18)));
     addLabel(*this, "Press anywhere to finish", DETAIL.in(MUTED_ON_SLATE), textBox.translated(0, 26));
     addButton(*this, "btnStop",
               {PAGE_WIDTH - SPACE_M - STOP_WIDTH, middle - TOUCH_TARGET / 2, STOP_WIDTH, TOUCH_TARGET},

@@ -23,18 +23,21 @@ constexpr double STEP_HEIGHT = 112;
 } // namespace
 
 AssetSentenceText::AssetSentenceText(const QString& text) : Symbol({PAGE_WIDTH - 2 * SPACE_L, 0}) {
-    constexpr double MAX_HEIGHT = 600;
-    content = named("content", addParagraph(*this, {}, HEADING.centred(), frame()));
+    // Any higher, and the text would run under the loading circle.
+    constexpr double MAX_HEIGHT = 3 * TITLE.lineHeight();
+    content = named("content", addParagraph(*this, {}, TITLE.in(BLACK).centred(), frame()));
     fitParagraph(*content, text, MAX_HEIGHT);
     setFrameSize({content->width(), content->height()});
 }
 
-AssetScriptGuide::AssetScriptGuide() : Symbol({580, std::size(GUIDE_STEPS) * STEP_HEIGHT}) {
+AssetScriptGuide::AssetScriptGuide() : Symbol({640, std::size(GUIDE_STEPS) * STEP_HEIGHT + 2 * SPACE_M}) {
     constexpr double RADIUS = 40;
-    QRectF row(0, 0, width(), STEP_HEIGHT);
-    fillBox(*this, {RADIUS - 1, STEP_HEIGHT / 2, 2, height() - STEP_HEIGHT}, HAIRLINE);
+    QRectF row(SPACE_L, SPACE_M, width() - SPACE_L - SPACE_S, STEP_HEIGHT);
+    const double badgeX = row.left() + RADIUS;
+    drawCard(*this, frame());
+    fillBox(*this, {badgeX - 1, row.center().y(), 2, height() - 2 * row.center().y()}, HAIRLINE);
     for (const GuideStep& step : GUIDE_STEPS) {
-        addBadge(*this, {.name = step.icon, .colour = ACCENT}, {RADIUS, row.center().y()}, RADIUS,
+        addBadge(*this, {.name = step.icon, .colour = ACCENT}, {badgeX, row.center().y()}, RADIUS,
                  ACCENT_TINT);
         const QRectF textBox = row.adjusted(2 * RADIUS + SPACE_M, 0, 0, 0);
         addLabel(*this, step.title, ACTION, textBox.translated(0, -18));

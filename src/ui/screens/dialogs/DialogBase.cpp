@@ -26,14 +26,17 @@ double ChooserDialog::gridHeight(qsizetype cellCount) {
     return std::ceil(double(cellCount) / COLUMNS) * Theme::GRID_STEP;
 }
 
-std::shared_ptr<ContainerBase> ChooserDialog::addCancelBar(PendingMessage onCancel) {
-    auto bar = std::make_shared<ContainerBase>();
+SpritePtr ChooserDialog::addCancelBar(PendingMessage onCancel) {
+    const auto bar = std::make_shared<ContainerBase>();
     bar->setHeight(Theme::GRID_STEP);
+    auto backing = bar->add();
+    fillBox(*backing, {0, 0, Theme::PAGE_WIDTH, bar->height()}, Theme::MIST);
+    fillBox(*backing, {0, 0, Theme::PAGE_WIDTH, 2}, Theme::HAIRLINE);
     const auto cancel = std::make_shared<AssetCancelImageSelection>();
     bar->addChildAligned(cancel, Alignment::ALIGN_CENTER);
     addChildAligned(bar, Alignment::ALIGN_BOTTOM);
     closeOnPress(*cancel, std::move(onCancel));
-    return bar;
+    return backing;
 }
 
 } // namespace qm

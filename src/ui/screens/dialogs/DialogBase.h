@@ -33,8 +33,8 @@ protected:
     /// The corner of a cell. Cells fill each row from the left.
     static QPointF cellPosition(int index);
     static double gridHeight(qsizetype cellCount);
-    /// Returns the bar. Only its button takes presses.
-    std::shared_ptr<ContainerBase> addCancelBar(PendingMessage onCancel = {});
+    /// Returns the bar's backing, which lies over the grid.
+    SpritePtr addCancelBar(PendingMessage onCancel = {});
 };
 
 } // namespace qm

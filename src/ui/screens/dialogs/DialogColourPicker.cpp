@@ -32,10 +32,7 @@ DialogColourPicker::DialogColourPicker(Message<int> messageOnChoose, Palette pal
     // The cancel bar lies over the foot of the pane, and the last row must be able to clear it.
     holder->setHeight(cellsHeight + Theme::GRID_STEP);
     addChildAligned(Scroller::forList(holder), Alignment::ALIGN_FULL);
-
-    const auto bar = addCancelBar();
-    fillBox(*bar, {0, 0, Theme::PAGE_WIDTH, bar->height()}, Theme::MIST);
-    fillBox(*bar, {0, 0, Theme::PAGE_WIDTH, 2}, Theme::HAIRLINE);
+    addCancelBar();
 }
 
 void DialogColourPicker::addCell(const DisplayObjectPtr& cell, PendingMessage message) {

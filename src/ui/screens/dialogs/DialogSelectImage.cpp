@@ -11,8 +11,11 @@ namespace qm {
 DialogSelectImage::DialogSelectImage(const QStringList& filenames) {
     constexpr QPointF FIRST_THUMBNAIL(5, 50);
     const QStringList offered = filenames.mid(0, MAX_THUMBNAILS);
-    if (!offered.isEmpty())
-        add<AssetChooserSheet>(FIRST_THUMBNAIL.y() + gridHeight(offered.size()));
+    _gridBottom = FIRST_THUMBNAIL.y() + gridHeight(offered.size());
+    if (!offered.isEmpty()) {
+        addLabel(*add<AssetChooserSheet>(_gridBottom), "Choose a picture", Theme::CAPTION.centred(),
+                 {0, 0, Theme::PAGE_WIDTH, FIRST_THUMBNAIL.y()});
+    }
 
     const auto grid = ImageFunctions::createSpriteBox(10, 10, Theme::PAPER, 0.1);
     addChild(grid);
@@ -22,7 +25,13 @@ DialogSelectImage::DialogSelectImage(const QStringList& filenames) {
         thumbnail->setPosition(FIRST_THUMBNAIL + cellPosition(index));
         closeOnPress(*thumbnail, {WorkflowManager::MSG_IMAGE_SELECTED, thumbnail->imageData->filename});
     }
-    addCancelBar(WorkflowManager::MSG_NO_IMAGE_SELECTED);
+    _barBacking = addCancelBar(WorkflowManager::MSG_NO_IMAGE_SELECTED);
+}
+
+void DialogSelectImage::alignControls() {
+    ChooserDialog::alignControls();
+    // The grid cannot scroll out from under the bar, so where they meet only the button stays.
+    _barBacking->setVisible(_gridBottom <= hei - THUMB_WITH_PADDING);
 }
 
 } // namespace qm

@@ -13,6 +13,12 @@ public:
     static constexpr int MAX_THUMBNAILS = 41;
 
     explicit DialogSelectImage(const QStringList& filenames);
+
+    void alignControls() override;
+
+private:
+    double _gridBottom = 0;
+    SpritePtr _barBacking;
 };
 
 } // namespace qm
