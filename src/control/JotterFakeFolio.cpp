@@ -117,11 +117,14 @@ void JotterFakeFolio::finish() {
 }
 
 void JotterFakeFolio::discardResults() {
-    // All projects share one ZIP file, so what it holds now may even be another project.
-    _project->folio = File();
+    // All projects share one ZIP file, so what it holds now may even be another project. Once it is gone,
+    // the project may go on naming it: the video page then still offers uploads, which build it again.
+    const File zip = std::exchange(_project->folio, File());
     try {
         if (_options.rebuildVoice)
             findExistingRenderedVoiceover().remove();
+        zip.remove();
+        _project->folio = zip;
     } catch (const FileError& error) {
         logFailure(error);
     }

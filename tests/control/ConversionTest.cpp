@@ -153,6 +153,18 @@ TEST_F(Conversion, RefreshingNeverEncodesAndNeverPacksAnOutdatedVoice) {
     EXPECT_FALSE(zip().contains("voiceover.mp3"));
 }
 
+TEST_F(Conversion, AFailedRefreshLeavesNoOutdatedZipAndCanBeRepeated) {
+    record(0, 1000);
+    convertEncodes();
+    const FailingDisk disk(0, 1);
+    OrvelleBus::tell(JotterFakeFolio::MSG_REFRESH_OPTIONS, project);
+    EXPECT_FALSE(project->folio.exists());
+    EXPECT_FALSE(project->folio.isNull()) << "the save-online button would wait for ever";
+
+    OrvelleBus::tell(JotterFakeFolio::MSG_CONVERT_PROJECT_FOR_UPLOAD, project);
+    EXPECT_TRUE(zip().contains("voiceover.mp3"));
+}
+
 TEST_F(Conversion, AFailedWriteIsShownAndLeavesNoOutdatedVoiceWhereverItHappens) {
     for (int operation = 0;; ++operation) {
         SCOPED_TRACE(operation);
@@ -174,7 +186,7 @@ TEST_F(Conversion, AFailedWriteIsShownAndLeavesNoOutdatedVoiceWhereverItHappens)
             break;
         }
         EXPECT_THAT(shown, ElementsAre("no overlay", NOT_PREPARED));
-        EXPECT_TRUE(project->folio.isNull());
+        EXPECT_FALSE(project->folio.exists());
     }
 }
 
