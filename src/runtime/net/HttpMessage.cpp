@@ -1,5 +1,7 @@
 #include "runtime/net/HttpMessage.h"
 
+#include <QByteArrayList>
+
 namespace qm {
 
 std::optional<QByteArray> findHeader(const HttpHeaders& headers, const QByteArray& name) {

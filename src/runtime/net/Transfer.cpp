@@ -33,6 +33,21 @@ private:
     QByteArray _bytes;
 };
 
+/// Ends what is under way, in silence, just before the application goes. Once it has gone, Qt's network
+/// threads can no longer clean up after themselves.
+QObject* networkOwner() {
+    static QPointer<QObject> owner;
+    if (!owner) {
+        owner = new QObject;
+        qAddPostRoutine([] {
+            for (const auto* connection : owner->findChildren<QNetworkReply*>())
+                QObject::disconnect(connection, nullptr, connection, nullptr);
+            delete owner.data();
+        });
+    }
+    return owner;
+}
+
 const char* verb(HttpMethod method) {
     constexpr const char* VERBS[] = {"GET", "POST", "PUT", "DELETE"};
     return VERBS[static_cast<int>(method)];
@@ -86,7 +101,7 @@ void Transfer::open() {
     auto body = hasBody ? std::make_unique<SendOnceBody>(_request.body) : nullptr;
     // A shared manager would reuse connections. One that the server is closing fails the request, which
     // only sending it again could mend.
-    auto* network = new QNetworkAccessManager(QCoreApplication::instance());
+    auto* network = new QNetworkAccessManager(networkOwner());
     _connection =
         network->sendCustomRequest(networkRequest(_url, _request.headers), verb(_request.method), body.get());
     if (body)
