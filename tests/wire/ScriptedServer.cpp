@@ -97,12 +97,13 @@ void ScriptedServer::read(QTcpSocket& socket, QByteArray& received) {
     if (headEnd < 0)
         return;
     WireRequest request = parseHead(received.first(headEnd));
-    request.body = received.sliced(headEnd + 4);
+    const qsizetype bodyStart = headEnd + 4;
     const WireReply reply = replies.contains(request.route) ? replies[request.route] : WireReply::silence();
-    if (!reply.cutsRequest && request.body.size() < request.header("content-length").value_or("").toInt())
+    if (!reply.cutsRequest &&
+        received.size() < bodyStart + request.header("content-length").value_or("").toInt())
         return;
 
-    received.clear();
+    request.body = std::exchange(received, {}).sliced(bodyStart);
     requests.push_back(std::move(request));
     _sockets.push_back(&socket);
     answer(requests.size() - 1, reply);

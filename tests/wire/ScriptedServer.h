@@ -3,6 +3,7 @@
 
 #include "runtime/net/HttpMessage.h"
 
+#include <QByteArrayList>
 #include <QMap>
 
 class QTcpServer;
