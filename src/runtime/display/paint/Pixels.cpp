@@ -32,7 +32,22 @@ Quad mix(Quad target, Quad source, Formula formula) {
     return half(0) | half(8);
 }
 
+/// Most of a picture is one or the other, and then there is little to work out.
+bool isClear(Quad pixels) {
+    using Pairs = quint64 __attribute__((vector_size(16)));
+    const auto alphas = Pairs(pixels & ALPHA);
+    return (alphas[0] | alphas[1]) == 0;
+}
+
+bool isOpaque(Quad pixels) {
+    return isClear(~pixels);
+}
+
 Quad faded(Quad pixels, Quad by) {
+    if (isOpaque(by))
+        return pixels;
+    if (isClear(by))
+        return Quad{};
     return mix(pixels, by, [](Channels t, Channels, Channels, Channels alpha) { return t * alpha; });
 }
 
@@ -41,6 +56,9 @@ Quad normal(Quad target, Quad source) {
 }
 
 Quad multiplied(Quad target, Quad source) {
+    if (isOpaque(target))
+        return mix(target, source,
+                   [](Channels t, Channels, Channels s, Channels sa) { return t * (s + 255 - sa); });
     return mix(target, source, [](Channels t, Channels ta, Channels s, Channels sa) {
         return t * (s + 255 - sa) + s * (255 - ta);
     });
@@ -68,8 +86,10 @@ const QRgb* row(const QImage& image, int y) {
     return reinterpret_cast<const QRgb*>(image.constScanLine(y));
 }
 
+/// Flattened, since a call for every four pixels costs as much as mixing them.
 template <class Operation>
-void combine(QImage& target, QPoint to, const QImage& source, const QRect& from, Operation operation) {
+[[gnu::flatten]] void combine(QImage& target, QPoint to, const QImage& source, const QRect& from,
+                              Operation operation) {
     const int whole = from.width() / 4 * 4;
     for (int y = 0; y < from.height(); ++y) {
         QRgb* out = row(target, to.y() + y) + to.x();

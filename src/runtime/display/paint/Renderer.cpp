@@ -53,8 +53,9 @@ Renderer::Renderer(QImage& target, const QRect& clip, const QTransform& transfor
 }
 
 void Renderer::clear(const QColor& colour) {
-    _painter.resetTransform();
-    _painter.fillRect(_state.clip, colour);
+    QPainter& painter = this->painter();
+    painter.resetTransform();
+    painter.fillRect(_state.clip, colour);
 }
 
 void Renderer::drawChild(const DisplayObject& child) {
@@ -90,9 +91,21 @@ void Renderer::drawShapes(const ShapeList& shapes, const ShapeList::Progress& si
             continue;
         if (shape.line)
             stroke(shape, index == since.shape ? since.element : 0);
+        else if (isBackdrop(shapes))
+            clear(_options.coverage ? Qt::black : shape.brush.color());
         else
             fill(shape);
     }
+}
+
+/// Whether the drawing is one opaque colour all over the clip, which needs no outline traced.
+bool Renderer::isBackdrop(const ShapeList& shapes) const {
+    const std::optional<QRectF> rectangle = shapes.asRectangle();
+    if (!rectangle || _state.opacity < 1 || !Geometry::isAxisAligned(_state.transform))
+        return false;
+    const QBrush& brush = shapes.all().front().brush;
+    return brush.style() == Qt::SolidPattern && brush.isOpaque() &&
+           _state.transform.mapRect(*rectangle).contains(_state.clip);
 }
 
 void Renderer::fill(const Shape& shape) {

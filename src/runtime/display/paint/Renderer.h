@@ -65,6 +65,7 @@ private:
     /// The pixels inside the clip that something with this extent may touch.
     QRect pixelsOf(const Geometry::Extent& extent) const;
     void draw(const DisplayObject& object, bool asChild);
+    bool isBackdrop(const ShapeList& shapes) const;
     void fill(const Shape& shape);
     void stroke(const Shape& shape, int firstElement);
 
