@@ -51,6 +51,7 @@ public:
         canvas->setHeight(VIDEO_SIZE.height());
         canvas->createFromXML(root);
         clock.runUntil([this] { return !canvas->xmlToLoad(); });
+        paint();
     }
 
     void paint() { stage->render(_screen, _screen.rect()); }
@@ -104,9 +105,14 @@ void closing(benchmark::State& state) {
     }
 }
 
-BENCHMARK(reveal)->Name("Frame/Reveal")->Arg(200)->Arg(20'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(elements)->Name("Frame/Elements")->Arg(5)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(closing)->Name("Frame/Closing")->Arg(40)->Unit(benchmark::kMillisecond);
+/// Painting uses several threads, whose time all counts.
+void inMilliseconds(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+}
+
+BENCHMARK(reveal)->Name("Frame/Reveal")->Arg(200)->Arg(20'000)->Apply(inMilliseconds);
+BENCHMARK(elements)->Name("Frame/Elements")->Arg(5)->Arg(100)->Apply(inMilliseconds);
+BENCHMARK(closing)->Name("Frame/Closing")->Arg(40)->Apply(inMilliseconds);
 
 } // namespace
 } // namespace qm

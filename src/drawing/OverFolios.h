@@ -4,7 +4,7 @@
 
 namespace qm {
 
-/// The paper texture that lies over the elements.
+/// The paper texture, which darkens what lies under it at half its strength.
 class OverFolios : public Sprite {
 public:
     /// The plain paper, which the canvas does not show.

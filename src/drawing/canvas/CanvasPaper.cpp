@@ -16,8 +16,6 @@ void stretch(DisplayObject& overlay, QSizeF size) {
 } // namespace
 
 CanvasPaper::CanvasPaper() {
-    overFolios->setAlpha(0.5);
-    overFolios->setBlendMode(BlendMode::Multiply);
     overFolioHeavy->setVisible(false);
 }
 

@@ -140,6 +140,8 @@ void PictureContent::draw(RevealOptions options) {
     const auto plotter = _drawPath = container().add<DrawPath>();
     plotter->setScale(pixelScale());
     view().setMask(plotter);
+    // The camera stands still during a reveal, so the picture need be scaled only once.
+    _bitmap->setCacheAsBitmap(true);
     show();
 
     const HandPtr hand = view().hand();
@@ -171,6 +173,8 @@ void PictureContent::draw(RevealOptions options) {
 /// time queries.
 void PictureContent::removeMask() {
     view().setMask(nullptr);
+    if (_bitmap)
+        _bitmap->setCacheAsBitmap(false);
     if (_drawPath)
         _drawPath->removeFromParent();
 }
