@@ -4,6 +4,7 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -60,6 +61,13 @@ public:
         _timer.setTimerType(Qt::PreciseTimer);
         _timer.start(FEED_INTERVAL_MS);
         feed();
+    }
+
+    // Closing the sink runs the event loop, from which neither the parent nor a pending `deleteLater` may
+    // delete this stream a second time.
+    ~Stream() override {
+        setParent(nullptr);
+        QCoreApplication::removePostedEvents(this);
     }
 
 private:
