@@ -3,7 +3,6 @@
 #include "bus/OrvelleBus.h"
 #include "common/ui/utilities/ImageFunctions.h"
 #include "control/ProjectManager.h"
-#include "control/WorkflowManager.h"
 #include "ui/symbols/VideoSymbols.h"
 
 namespace qm {
@@ -13,15 +12,12 @@ OptionsPanelControl::OptionsPanelControl(ProjectPtr project)
     _onOptionsChanged = OrvelleBus::listen(ProjectManager::MSG_PROJECT_OPTIONS_CHANGED, this,
                                            &OptionsPanelControl::reflectOptions);
 
-    _controls += _bar->btnHand->on(PRESS, [this] { setHandShown(true); });
-    _controls += _bar->btnNoHand->on(PRESS, [this] { setHandShown(false); });
-    _controls += _bar->btnBackColour->on(
-        PRESS, [this] { openPicker(WorkflowManager::MSG_USER_CHOOSE_BACKGROUND_COLOUR); });
-    _controls += _bar->btnLineAndColour->on(
-        PRESS, [this] { openPicker(WorkflowManager::MSG_USER_CHOOSE_LINE_COLOUR); });
-    _controls +=
-        _bar->btnTexture->on(PRESS, [this] { openPicker(WorkflowManager::MSG_USER_CHOOSE_TEXTURE); });
-    _controls += on(REMOVED_FROM_STAGE, [this] { _onOptionsChanged.cancel(); });
+    _controls += _bar->btnHand->on(PRESS, this, &OptionsPanelControl::showHand);
+    _controls += _bar->btnNoHand->on(PRESS, this, &OptionsPanelControl::hideHand);
+    _controls += _bar->btnBackColour->on(PRESS, this, &OptionsPanelControl::setBackcolour);
+    _controls += _bar->btnLineAndColour->on(PRESS, this, &OptionsPanelControl::setLineColour);
+    _controls += _bar->btnTexture->on(PRESS, this, &OptionsPanelControl::selectTexture);
+    _controls += on(REMOVED_FROM_STAGE, this, &OptionsPanelControl::tidyUp);
     reflectOptions();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "bus/Message.h"
-#include "data/ProjectData.h"
+#include "control/WorkflowManager.h"
 #include "runtime/display/Sprite.h"
 
 namespace qm {
@@ -18,6 +17,13 @@ public:
 
 private:
     void reflectOptions();
+    void tidyUp() { _onOptionsChanged.cancel(); }
+
+    void showHand() { setHandShown(true); }
+    void hideHand() { setHandShown(false); }
+    void setBackcolour() { openPicker(WorkflowManager::MSG_USER_CHOOSE_BACKGROUND_COLOUR); }
+    void setLineColour() { openPicker(WorkflowManager::MSG_USER_CHOOSE_LINE_COLOUR); }
+    void selectTexture() { openPicker(WorkflowManager::MSG_USER_CHOOSE_TEXTURE); }
     void setHandShown(bool shown);
     void openPicker(Message<ProjectPtr> message);
 

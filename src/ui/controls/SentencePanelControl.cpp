@@ -21,7 +21,11 @@ SentencePanelControl::SentencePanelControl(SentencePtr sentence) : _sentence(std
     listenToRecording();
 
     const auto panel = add<AssetSentencePanel>();
-    showHighlightedText(*panel->words);
+    // A sentence keeps the blank that followed the one before it, which would indent its first line.
+    panel->words->setText(_sentence->text.trimmed());
+    for (const TextRange& link : getHighlightText(*panel->words))
+        panel->words->addRange(link);
+    _controls += panel->words->on(TextField::LINK, this, &SentencePanelControl::clickLinkWord);
     const double textBottom = std::ceil(panel->words->y() + panel->words->height());
     panel->backing->setHeight(textBottom + THUMB_ALLOW + 2 * SPACING);
 
@@ -53,16 +57,15 @@ void SentencePanelControl::listenToRecording() {
     listen(Voice::MSG_UPDATE_VOICEOVER, &SentencePanelControl::updateSentence);
 }
 
-void SentencePanelControl::showHighlightedText(TextField& field) {
-    // A sentence keeps the blank that followed the one before it, which would indent its first line.
-    field.setText(_sentence->text.trimmed());
+std::vector<TextRange> SentencePanelControl::getHighlightText(const TextField& field) const {
     TextFormat linkFormat = field.format();
     linkFormat.colour = Theme::RED;
     linkFormat.underline = true;
+    std::vector<TextRange> ranges;
     for (const KeywordLink& link : findKeywordLinks(field.text(), _sentence->justWords()))
-        field.addRange(
+        ranges.push_back(
             {.start = link.start, .length = link.length, .format = linkFormat, .link = link.keyword});
-    _controls += field.on(TextField::LINK, this, &SentencePanelControl::openChooser);
+    return ranges;
 }
 
 void SentencePanelControl::addImageChoice(double y) {
@@ -83,9 +86,7 @@ void SentencePanelControl::addVoiceoverButton(double y) {
     _voice->setPosition(Theme::PAGE_WIDTH - THUMB_ALLOW - SPACING, y);
     _voice->recorded->setVisible(_sentence->voiceoverExists());
     _voice->recordBacking->setVisible(false);
-    _controls += _voice->on(PRESS, [this] {
-        OrvelleBus::tell(VoiceoverManager::MSG_REQUEST_RECORD_VOICEOVER_FOR_SENTENCE, _sentence);
-    });
+    _controls += _voice->on(PRESS, this, &SentencePanelControl::recordVoiceClick);
 }
 
 void SentencePanelControl::selectImage() {
@@ -110,7 +111,7 @@ void SentencePanelControl::showSelectedImage() {
     const auto thumbnail = _choice->content->add<ShowSVGThumbControl>(
         QMImageLibrary::getSVGImageData(_sentence->selectedImageFilename));
     thumbnail->setPosition(THUMB_MARGIN, THUMB_MARGIN);
-    _onThumbnailPress = thumbnail->on(PRESS, [this] { openChooser({}); });
+    _onThumbnailPress = thumbnail->on(PRESS, this, &SentencePanelControl::showAllImages);
     if (!_sentence->chooseNoImage)
         selectImage();
 }
@@ -124,12 +125,12 @@ QStringList SentencePanelControl::buildImagesForWord(const QString& keyword) con
     return filenames;
 }
 
-void SentencePanelControl::openChooser(const QString& keyword) {
+void SentencePanelControl::openChooser(const QStringList& filenames) {
     _imageListeners +=
         OrvelleBus::listen(WorkflowManager::MSG_IMAGE_SELECTED, this, &SentencePanelControl::imageSelected);
     _imageListeners += OrvelleBus::listen(WorkflowManager::MSG_NO_IMAGE_SELECTED, this,
                                           &SentencePanelControl::forgetImageListeners);
-    OrvelleBus::tell(WorkflowManager::MSG_SHOW_SELECT_IMAGE, buildImagesForWord(keyword));
+    OrvelleBus::tell(WorkflowManager::MSG_SHOW_SELECT_IMAGE, filenames);
 }
 
 void SentencePanelControl::imageSelected(const QString& filename) {
@@ -144,6 +145,10 @@ void SentencePanelControl::resetTime() {
     if (_sentence->timeInMS() == SentencesManager::MIN_SENTENCE_TIME_MS)
         _sentence->setTimeInMS(SentencesManager::estimateTimeInMS(_sentence->text));
     _time->timing->setText(QString::number(std::floor(_sentence->timeInMS() / 1000 + 0.5)) + "s");
+}
+
+void SentencePanelControl::recordVoiceClick() {
+    OrvelleBus::tell(VoiceoverManager::MSG_REQUEST_RECORD_VOICEOVER_FOR_SENTENCE, _sentence);
 }
 
 void SentencePanelControl::startShowRecordingIfThisSentence(const SentencePtr& sentence) {

@@ -9,6 +9,7 @@ class AssetNoImageChoice;
 class TextField;
 struct AssetTimingForSentence;
 struct AssetVoiceoverRecord;
+struct TextRange;
 
 /// One sentence's row: its text with the keywords as links, its picture, its time and its voiceover button.
 /// It writes the picture choice and the estimated time into the sentence.
@@ -25,7 +26,8 @@ protected:
 
 private:
     void listenToRecording();
-    void showHighlightedText(TextField& field);
+    /// The stretches of the field's text that link to a keyword's pictures.
+    std::vector<TextRange> getHighlightText(const TextField& field) const;
     void addImageChoice(double y);
     void addVoiceoverButton(double y);
 
@@ -34,11 +36,14 @@ private:
     void showSelectedImage();
     /// The candidates of one keyword, or of all for the empty keyword.
     QStringList buildImagesForWord(const QString& keyword) const;
-    void openChooser(const QString& keyword);
+    void showAllImages() { openChooser(buildImagesForWord({})); }
+    void clickLinkWord(const QString& keyword) { openChooser(buildImagesForWord(keyword)); }
+    void openChooser(const QStringList& filenames);
     void imageSelected(const QString& filename);
     void forgetImageListeners() { _imageListeners.clear(); }
 
     void resetTime();
+    void recordVoiceClick();
     void startShowRecordingIfThisSentence(const SentencePtr& sentence);
     void stopShowRecording();
     void startRecording(const SentencePtr& sentence);

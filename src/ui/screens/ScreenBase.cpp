@@ -65,11 +65,15 @@ void ScreenBase::showMenu() {
     OrvelleBus::tell(WorkflowManager::MSG_SHOW_MENU);
 }
 
+void ScreenBase::showAbout() {
+    OrvelleBus::tell(WorkflowManager::MSG_SHOW_ABOUT);
+}
+
 void ScreenBase::addAppHeader(const std::shared_ptr<SectionTitle>& title) {
     addTitleBarSpacer(*this, 0.001);
     addChildAligned(title, Alignment::ALIGN_TOP);
     const auto top = add<AssetAppTitleTop>();
-    _controls += top->logo->on(PRESS, [] { OrvelleBus::tell(WorkflowManager::MSG_SHOW_ABOUT); });
+    _controls += top->logo->on(PRESS, this, &ScreenBase::showAbout);
     _controls += top->menu->on(PRESS, this, &ScreenBase::showMenu);
 }
 

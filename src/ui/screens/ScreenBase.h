@@ -21,6 +21,7 @@ protected:
     /// Takes the container's size unless the page has one already, trying again until there is one.
     void alignNow();
     void showMenu();
+    void showAbout();
     /// Adds the app's title bar, with its logo and menu at work, and the section title under it.
     void addAppHeader(const std::shared_ptr<SectionTitle>& title);
 

@@ -31,7 +31,7 @@ ScreenYourVideo::ScreenYourVideo(ProjectPtr project)
     addChildAligned(bar, Alignment::ALIGN_BOTTOM);
 
     _controls += _player->on(COMPLETE, this, &ScreenYourVideo::allLoaded);
-    _controls += options->on(OptionsPanelControl::CHANGE, [this] { _player->pauseVideo(); });
+    _controls += options->on(OptionsPanelControl::CHANGE, this, &ScreenYourVideo::pauseVideo);
     _controls += bar->btnAccount->on(PRESS, this, &ScreenYourVideo::sendToAccount);
     _controls += bar->btnPublish->on(PRESS, this, &ScreenYourVideo::publish);
 }
@@ -42,8 +42,16 @@ void ScreenYourVideo::kill() {
     ProjectScreen::kill();
 }
 
+void ScreenYourVideo::pauseVideo() {
+    _player->pauseVideo();
+}
+
 void ScreenYourVideo::optionsChanged() {
     OrvelleBus::tell(JotterFakeFolio::MSG_REFRESH_OPTIONS, _project);
+    refresh();
+}
+
+void ScreenYourVideo::refresh() {
     _player->loadProject(_project->xmlOutput);
 }
 

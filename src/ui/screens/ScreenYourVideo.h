@@ -16,7 +16,9 @@ protected:
     void kill() override;
 
 private:
+    void pauseVideo();
     void optionsChanged();
+    void refresh();
     void allLoaded();
     void sendToAccount();
     void startWaitingSaves();
