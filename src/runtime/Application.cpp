@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <list>
 
 namespace qm {
@@ -47,6 +48,12 @@ Application::Application(Display display) {
     if (display == Display::Screen && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         throw std::runtime_error("there is no display");
+    // Qt grumbles when there is no login session. The instruments need none, and keep stderr for errors.
+    if (display == Display::Offscreen)
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            if (!message.startsWith(u"QStandardPaths:"))
+                std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+        });
     _platform = std::make_unique<Platform>(display);
     QGuiApplication::setDesktopFileName("quillmark");
 }
