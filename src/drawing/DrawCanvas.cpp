@@ -74,6 +74,7 @@ FolioLoader::Listeners DrawCanvas::loadListeners() {
             zoomToFitAllInstant();
     };
     const auto addUnprepared = [this](const ElementPropertiesPtr& record) {
+        displayQuillmarkLogo();
         return addElement(record, {.prepare = false, .newImage = false});
     };
     const auto complete = [this, fitAll] {

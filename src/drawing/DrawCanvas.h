@@ -60,6 +60,8 @@ public:
     /// Null unless a load is in progress.
     XmlElement xmlToLoad() const { return _loader.document(); }
     void cancelLoadingFolio();
+    /// Runs at each load step. This app shows no logo.
+    void displayQuillmarkLogo() {}
     /// Ends any load or run, and drops the elements and the sounds.
     void clear();
     void createNew();

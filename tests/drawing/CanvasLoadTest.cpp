@@ -5,6 +5,8 @@
 #include "drawing/TimeBasedID.h"
 #include "runtime/Turn.h"
 
+#include <malloc.h>
+
 namespace qm {
 namespace {
 
@@ -84,6 +86,23 @@ TEST_F(CanvasLoad, ReloadingReleasesTheElementsBefore) {
     const std::vector<std::weak_ptr<void>> objects{canvas->getFirstDI(), canvas->getDrawImageAtIndex(1)};
     load({2, Attributes()});
     EXPECT_TRUE(std::ranges::all_of(objects, &std::weak_ptr<void>::expired));
+}
+
+TEST_F(CanvasLoad, AHundredNewCanvasesTakeNoMoreMemoryThanTen) {
+    const auto heapAfter = [this](int reloads) {
+        for (int reload = 0; reload < reloads; ++reload) {
+            const auto fresh = stage->add<DrawCanvas>();
+            fresh->createFromXML(folioXml({2, Attributes()}));
+            clock.advance(200);
+            fresh->run();
+            clock.advance(500);
+            fresh->removeFromParent();
+        }
+        return static_cast<double>(mallinfo2().uordblks);
+    };
+    const double early = heapAfter(10);
+    // The allocator's own cache of freed blocks counts as in use, and stays under this.
+    EXPECT_LT(heapAfter(90) - early, 250'000);
 }
 
 TEST_F(CanvasLoad, ThePaperFollowsTheOptionsAndMalformedOnesReadAsAbsent) {
