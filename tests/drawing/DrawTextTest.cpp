@@ -23,11 +23,11 @@ protected:
     ~DrawTextTest() override { QMFontList::lastUsedFont = nullptr; }
 
     /// Prepares a view of `record` with that text.
-    void show(const QString& text) {
+    void show(const QString& text, const QString& mode = DrawMode::MODE_DEFAULT) {
         record->DIParent.reset();
         record->setDrawingText(text);
         stage->removeChildren();
-        view = DrawImage::create(record, {});
+        view = DrawImage::create(record, {.mode = mode});
         stage->addChild(view);
         view->setPosition(300, 300);
         finished = 0;
@@ -43,6 +43,11 @@ protected:
     }
 
     const DrawText& player() const { return view->content<TextContent>()->player(); }
+
+    QRgb inkOfFirstGlyph() const {
+        const QPointF onStroke = player().glyphs()[0]->originalDrawing()->localToGlobal({20, 6});
+        return stage->snapshot().pixel(onStroke.toPoint());
+    }
 
     /// Of every glyph, in the order of writing.
     template <class Property>
@@ -209,6 +214,13 @@ TEST_F(DrawTextTest, AFrameSteppedTextTakesItsTimeInTicksAlone) {
     EXPECT_NEAR(ticks, 100, 3);
 }
 
+TEST_F(DrawTextTest, ChalkboardTextShowsThoughBothTheTextAndItsGlyphsInvert) {
+    stage->graphics().beginFill(0);
+    stage->graphics().drawRect(0, 0, 750, 750);
+    show("A", DrawMode::MODE_CHALKBOARD);
+    EXPECT_EQ(inkOfFirstGlyph(), 0xFFFFFFFF);
+}
+
 TEST_F(DrawTextTest, EditsOfTheRecordReachTheGlyphs) {
     show("");
     record->setDrawingText("AAAAAAA");
@@ -220,8 +232,7 @@ TEST_F(DrawTextTest, EditsOfTheRecordReachTheGlyphs) {
     record->setTextColour(0x1060C0);
     record->setTextColour(0x1060C0);
     EXPECT_EQ(shown, 2);
-    const QPointF onStroke = player().glyphs()[0]->originalDrawing()->localToGlobal({20, 6});
-    EXPECT_EQ(stage->snapshot().pixel(onStroke.toPoint()), 0xFF1060C0);
+    EXPECT_EQ(inkOfFirstGlyph(), 0xFF1060C0);
 
     const auto narrow = std::make_shared<QMFont>("Narrow", std::vector{glyph('A', 10)});
     record->setFont(narrow);

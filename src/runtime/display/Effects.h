@@ -14,7 +14,7 @@ using Rgb = quint32;
 enum class BlendMode {
     Normal,
     Multiply,
-    /// Inverts what lies behind the object; the object's own colours play no part.
+    /// Inverts what lies behind the object; the object's own colours show only where nothing does.
     Invert,
     /// Each channel becomes its distance from what lies behind, so the object shows on any ground.
     Difference,

@@ -65,10 +65,10 @@ Quad multiplied(Quad target, Quad source) {
 }
 
 Quad inverted(Quad target, Quad source) {
-    const Quad colours = mix(target, source, [](Channels t, Channels ta, Channels, Channels sa) {
-        return t * (255 - sa) + (ta - t) * sa;
+    const Quad colours = mix(target, source, [](Channels t, Channels ta, Channels s, Channels sa) {
+        return t * (255 - sa) + (ta - t) * sa + s * (255 - ta);
     });
-    return (colours & ~ALPHA) | (target & ALPHA);
+    return (colours & ~ALPHA) | (normal(target, source) & ALPHA);
 }
 
 Quad differenced(Quad target, Quad source) {
