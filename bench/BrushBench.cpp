@@ -30,15 +30,21 @@ void brushedPlot(benchmark::State& state) {
     const Harness harness;
     const auto commands = zigzags(state.range(0));
     BrushProperties settings{ElementProperties(ElementProperties::TYPE_DRAWING)};
-    for ([[maybe_unused]] auto iteration : state) {
+    std::map<int, std::shared_ptr<DrawPath>> plotters;
+    const auto plotInEveryStyle = [&] {
         for (const int brush : {Brush::AIRFOIL, Brush::SERRATED, Brush::WOBBLY, Brush::DOTDASH, Brush::STITCH,
                                 Brush::ZIP, Brush::CALLIGRAPHY}) {
             settings.brush = brush;
-            const auto plotter = std::make_shared<DrawPath>();
+            const auto& plotter = plotters[brush] = std::make_shared<DrawPath>();
             plotter->draw({.commands = commands, .brush = settings, .targetTime = 0, .slowMode = true});
             benchmark::DoNotOptimize(plotter->bounds());
         }
-    }
+    };
+    // Each plot replaces an earlier one and reuses its memory. Fresh pages from the system can cost more
+    // than the plot, and would fall unevenly on the two sizes.
+    plotInEveryStyle();
+    for ([[maybe_unused]] auto iteration : state)
+        plotInEveryStyle();
 }
 
 BENCHMARK(brushedPlot)->Name("Brush/Samples")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -72,15 +72,16 @@ void MultiBrush::drawLine(int sample, const LineStyle& style) {
     _lineStyle = style;
 }
 
+/// As a round-capped line without length, which takes a fraction of the memory of a filled circle.
 void MultiBrush::drawDot(int sample) {
     const BrushStamp& stamp = _stamps[sample];
-    const LineStyle ink = inkOf(sample, 0);
+    LineStyle ink = inkOf(sample, 2 * stamp.radius);
+    if (_style.rainbow)
+        ink.colour = rainbowPencilColors.at(sample % rainbowPencilColors.size());
     Graphics& graphics = scope().graphics();
-    graphics.noLine();
-    graphics.beginFill(
-        _style.rainbow ? rainbowPencilColors.at(sample % rainbowPencilColors.size()) : ink.colour, ink.alpha);
-    graphics.drawCircle(stamp.place.x(), stamp.place.y(), stamp.radius);
-    graphics.endFill();
+    graphics.lineStyle(ink);
+    graphics.moveTo(stamp.place.x(), stamp.place.y());
+    graphics.lineTo(stamp.place.x(), stamp.place.y());
 }
 
 void MultiBrush::addTooth(const BrushStamp& stamp) {
