@@ -27,13 +27,19 @@ QString ratingAddress() {
                  "?id=" + id + "&onlyLatestVersion=true&pageNumber=0&sortOrdering=1");
 }
 
+constexpr auto YES_RATING = "yesRating";
+
 void rememberRating() {
     KeyValueStore store(WorkflowManager::RATING_IOS_KEY);
-    store.setValue("yesRating", 1);
+    store.setValue(YES_RATING, 1);
     StoreUtilities::flushOrReport(store, "control::WorkflowManager");
 }
 
 } // namespace
+
+bool ratingFollowed() {
+    return KeyValueStore(WorkflowManager::RATING_IOS_KEY).value(YES_RATING).toInt() == 1;
+}
 
 void gotoLabsBlog() {
     open("labs blog", WorkflowManager::LABS_BL0G_URL);

@@ -10,5 +10,7 @@ void gotoTCs();
 void gotoWhyPlayvio();
 /// Opens the App Store and remembers that the user went there. Does nothing while offline.
 void iosRateApp();
+/// Whether the user has followed the rating link, in this run or an earlier one.
+bool ratingFollowed();
 
 } // namespace qm::WebLinks

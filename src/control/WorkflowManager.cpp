@@ -140,6 +140,14 @@ void WorkflowManager::tellOnceOverlayShows(Message<ProjectPtr> message, const Pr
         Clock::setTimeout(OVERLAY_WAIT_MS, [message, project] { OrvelleBus::tell(message, project); });
 }
 
+bool WorkflowManager::checkIfAndThenShowRating() {
+    if (WebLinks::ratingFollowed() || !ConnectionManager::connected || OrvelleUserManager::email.isEmpty() ||
+        Device::idleMode() == Device::IdleMode::KeepAwake || _oncePerSession)
+        return false;
+    _oncePerSession = true;
+    return true;
+}
+
 void WorkflowManager::publishBuyOrRegisterForVideo(const ProjectPtr& project) {
     Debug::log("Trying to send video to Playvio =========================");
     if (!ConnectionManager::connected)

@@ -85,6 +85,11 @@ public:
     WorkflowManager();
     ~WorkflowManager();
 
+    /// Whether this would be the moment to ask the user to rate the app: once a run, online, with an
+    /// account, while no video holds the screen awake, and only until the user has followed the rating
+    /// link. A true answer uses up the run's turn. The app itself never asks, so nothing calls this.
+    bool checkIfAndThenShowRating();
+
 private:
     struct Managers;
 
@@ -98,6 +103,8 @@ private:
     std::unique_ptr<Managers> _managers;
     /// The project of the latest request to publish or to save online.
     ProjectPtr _activeProject;
+    /// The rating check has had its turn in this run.
+    bool _oncePerSession = false;
     Subscriptions _subscriptions;
     Subscription _overlayWait;
 };

@@ -147,5 +147,37 @@ TEST_F(OnlineActions, EachLinkOpensItsOwnSettingAndNothingWhileThatIsEmpty) {
     EXPECT_EQ(followAll(), pages);
 }
 
+TEST_F(OnlineActions, TheRatingCheckHasOneTurnARunAndTakesItOnlyWhenTheQuestionWouldMakeSense) {
+    const auto keepAwake = [](bool on) {
+        OrvelleBus::tell(on ? W::MSG_KEEP_AWAKE_MODE : W::MSG_NOT_KEEP_AWAKE_MODE);
+    };
+    const auto rated = [](bool yes) {
+        KeyValueStore store("rating_ios_key");
+        store.setValue("yesRating", yes ? 1 : 0);
+        store.flush();
+    };
+    const struct {
+        const char* blocker;
+        std::function<void(bool)> set;
+    } blockers[] = {
+        {"offline", [](bool on) { ConnectionManager::connected = !on; }},
+        {"no account", [](bool on) { User::email = on ? "" : "a@example.org"; }},
+        {"a video keeps the screen awake", keepAwake},
+        {"the user has rated", rated},
+    };
+    for (const auto& [blocker, set] : blockers) {
+        SCOPED_TRACE(blocker);
+        restart();
+        ConnectionManager::connected = true;
+        User::email = "a@example.org";
+        set(true);
+        EXPECT_FALSE(workflow().checkIfAndThenShowRating());
+        set(false);
+        EXPECT_TRUE(workflow().checkIfAndThenShowRating());
+        EXPECT_FALSE(workflow().checkIfAndThenShowRating());
+    }
+    EXPECT_TRUE(told().isEmpty());
+}
+
 } // namespace
 } // namespace qm

@@ -64,6 +64,8 @@ public:
             OrvelleBus::listen(message, [this, prefix](const QString& text) { _log.append(prefix + text); });
     }
 
+    WorkflowManager& workflow() { return *_workflow; }
+
     SentenceData& sentence(std::size_t index) const { return *project->sentences.at(index); }
 
     ProjectPtr project;
