@@ -57,7 +57,7 @@ OrvelleUserManager::OrvelleUserManager() : _server(std::make_unique<ServerAdapte
     listen(MSG_REFRESH_SESSION_THEN_REDIRECT, &OrvelleUserManager::refreshSession);
     listen(MSG_LOGIN_IF_SAVED_DETAILS, &OrvelleUserManager::loginIfSavedDetails);
     listen(MSG_LOGIN_WITH_OBJECT, &OrvelleUserManager::login);
-    listen(MSG_REGISTER_WITH_OBJECT, &OrvelleUserManager::registerUser);
+    listen(MSG_REGISTER_WITH_OBJECT, &OrvelleUserManager::registerWithObject);
     listen(MSG_LOGOUT, &OrvelleUserManager::logout);
     listen(MSG_PUBLISH_TO_PLV, &OrvelleUserManager::publish);
     _listeners +=
@@ -132,12 +132,17 @@ void OrvelleUserManager::loginFailed(const Response& response) {
     OrvelleBus::tell(MSG_LOGIN_FAIL, response.serverErrorMsg.value_or(QString()));
 }
 
-void OrvelleUserManager::registerUser(const Registration& registration) {
-    email = registration.username;
-    password = registration.password;
+void OrvelleUserManager::registerWithObject(const Registration& registration) {
+    registerUser(registration.firstname, registration.surname, registration.username, registration.password);
+}
+
+void OrvelleUserManager::registerUser(const QString& firstname, const QString& surname,
+                                      const QString& givenEmail, const QString& givenPassword) {
+    email = givenEmail;
+    password = givenPassword;
     _accountCalls += _server->registerUser(
         std::bind_front(&OrvelleUserManager::registrationAnswered, this, UserCredentials{email, password}),
-        email, password, registration.firstname, registration.surname, ClientDescription::current());
+        email, password, firstname, surname, ClientDescription::current());
 }
 
 void OrvelleUserManager::registrationAnswered(const UserCredentials& credentials, const Response& response) {

@@ -63,12 +63,14 @@ public:
 
     void login(const UserCredentials& credentials);
     /// Starts no session: the user confirms the account by e-mail and logs in afterwards.
-    void registerUser(const Registration& registration);
+    void registerUser(const QString& firstname, const QString& surname, const QString& email,
+                      const QString& password);
 
 private:
     void createOrLogin(Redirect redirect);
     void refreshSession(Redirect redirect);
     void loginIfSavedDetails();
+    void registerWithObject(const Registration& registration);
     void loginAnswered(const UserCredentials& credentials, const Response& response);
     void loginFailed(const Response& response);
     void registrationAnswered(const UserCredentials& credentials, const Response& response);

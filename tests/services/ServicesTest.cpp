@@ -56,6 +56,13 @@ TEST_F(ServicesTest, AccountsOutliveARestartAndKeepNoPassword) {
     EXPECT_EQ(post("/session", "nobody@example.test", "")->status, 401);
     for (const QByteArray& content : files())
         EXPECT_FALSE(content.contains(PASSWORD));
+
+    // Salted: the same password leaves no common trace in two accounts.
+    EXPECT_EQ(post("/user", "bob@example.test", PASSWORD)->status, 200);
+    const QJsonObject accounts =
+        QJsonDocument::fromJson(files().value("data/index.json"))["accounts"].toObject();
+    ASSERT_EQ(accounts.size(), 2);
+    EXPECT_NE(accounts["ada@example.test"]["hash"], accounts["bob@example.test"]["hash"]);
 }
 
 TEST_F(ServicesTest, GuardedRoutesNeedALiveToken) {
