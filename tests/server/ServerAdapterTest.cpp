@@ -120,6 +120,28 @@ TEST_F(ServerAdapterTest, TheTimeOutCoversOnlyTheWaitForTheStatus) {
     EXPECT_EQ(responses.at(1).dataStore.toString(), "slow rest");
 }
 
+TEST(ConfigurationsTest, EveryRouteSitsUnderTheBaseAndCarriesOnlyItsFirstTokenHeader) {
+    Settings::current().servicesUrl = "https://api.example/v1//";
+    const Configurations configurations;
+    QStringList routes;
+    for (const auto& [label, url, method, header, type] : configurations.servicesData)
+        routes << QStringList{label, method, url, header, type}.join(' ').trimmed();
+    EXPECT_EQ(
+        routes,
+        QStringList({"GETSTATUS GET https://api.example/v1/status",
+                     "LOGIN POST https://api.example/v1/session", "USER POST https://api.example/v1/user",
+                     "LOGOUT DELETE https://api.example/v1/session x-orv-auth-token",
+                     "RENDER POST https://api.example/v1/playvio/render/quillmark x-orv-auth-token "
+                     "application/zip",
+                     "FOLIO_FIND GET https://api.example/v1/folios/findFolio x-orv-auth-token",
+                     "NEW_SAVE POST https://api.example/v1/folios x-orv-auth-token",
+                     "SAVE_THUMB PUT https://api.example/v1/folios/ x-orv-auth-token image/jpeg",
+                     "SAVE_FOLIO PUT https://api.example/v1/folios/ x-orv-auth-token "
+                     "application/zip"}));
+    EXPECT_EQ(configurations.indexOf("SAVE_FOLIO"), 8);
+    EXPECT_THROW(configurations.indexOf("save_folio"), std::out_of_range);
+}
+
 TEST_F(ServerAdapterTest, AnOnlineSaveRefusesMissingArgumentsInOrder) {
     const auto refuses = [](const char* message) {
         return testing::ThrowsMessage<std::invalid_argument>(testing::StrEq(message));
