@@ -131,6 +131,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A caring one", "helping-wheelchair-user.svg"},
         // Words that mean something else together.
         {"We still depend on fossil fuels", "oil-drum.svg"},
+        {"The heart pumps blood round the body", "anatomical-heart.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
