@@ -132,6 +132,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Words that mean something else together.
         {"We still depend on fossil fuels", "oil-drum.svg"},
         {"The heart pumps blood round the body", "anatomical-heart.svg"},
+        // Words that often stand together, and so must not share a picture.
+        {"Sharks swam here four hundred million years ago", "shark.svg"},
+        {"Owls hunt at night", "owl.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
