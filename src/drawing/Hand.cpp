@@ -53,8 +53,10 @@ void Hand::takePose(QPointF to) {
     const bool down = _rotateMode || to.y() > _lastPos.y();
     _drawingHand->gotoAndStop(down ? HandClip::DOWN_POSE : HandClip::UP_POSE);
     _drawingHand->setRotation(_rotateMode ? handRotation(_lastPos.x(), _lastPos.y(), to.x(), to.y()) : 0);
-    if (penColour != 0)
-        _drawingHand->colourMe()->setColourTransform(ColourTransform::tint(static_cast<Rgb>(penColour)));
+    // Black is the ink's own colour. Were it left untinted, a built-in clip, which every canvas shares, would
+    // keep the colour of the last coloured element, even in another folio.
+    _drawingHand->colourMe()->setColourTransform(
+        penColour == 0 ? ColourTransform{} : ColourTransform::tint(static_cast<Rgb>(penColour)));
 }
 
 void Hand::liftUp() {

@@ -51,7 +51,7 @@ public:
     /// Added to every pen position, in the units of the hand's parent.
     double offsetX = 0;
     double offsetY = 0;
-    /// 0xRRGGBB; 0 leaves the ink as it is.
+    /// 0xRRGGBB; 0, black, shows the ink in its own colour.
     int penColour = 0;
 
 private:

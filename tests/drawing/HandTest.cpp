@@ -40,6 +40,10 @@ TEST_F(DrawingHand, AHandChangesPoseAndAToolTurns) {
     hand->gotoXY(50, 0);
     EXPECT_EQ(right.currentFrame(), HandClip::DOWN_POSE);
     EXPECT_EQ(right.colourMe()->colourTransform(), ColourTransform::tint(0x00FF00));
+    // The clip is shared, so a black pen after a green one must not keep the green.
+    hand->penColour = 0;
+    hand->gotoXY(50, -10);
+    EXPECT_EQ(take(CustomHand::DEFAULT_RIGHT).colourMe()->colourTransform(), ColourTransform{});
 
     const HandClip& zip = take(CustomHand::DEFAULT_ZIP);
     hand->gotoXY(50, 10);
