@@ -20,20 +20,22 @@ void reportEscapedError(const QString& message) {
     SupportLog::report("Main", "uncaught: " + message, LogLevel::CaughtError);
 }
 
+constexpr auto NAME = "Quillmark Go";
+
 } // namespace
 
 int main() try {
-    Application application(Application::Display::Screen);
+    Application application(Application::Display::Screen, NAME);
     File::openStorage(Settings::current().storage);
     Turn::setErrorHandler(reportEscapedError);
 
     const auto stage = std::make_shared<Stage>();
-    Window window(stage, "Quillmark Go");
+    Window window(stage, NAME);
     window.setIcon(Artwork("ui/app-icon.svg"));
     stage->add<Main>();
     window.show();
     return application.run();
 } catch (const std::exception& error) {
-    std::cerr << "Quillmark Go cannot start: " << error.what() << '\n';
+    std::cerr << NAME << " cannot start: " << error.what() << '\n';
     return 1;
 }

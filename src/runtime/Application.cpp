@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <list>
 
 namespace qm {
@@ -32,6 +33,22 @@ void requestQuit(int /*signal*/) {
     eventfd_write(quitRequests, 1);
 }
 
+/// While the platform starts: what it said, and the name that the line on a failure begins with.
+QString startingName;
+QStringList startingMessages;
+
+/// Without a display the platform writes several lines and aborts. One line says as much.
+void holdStartingMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type != QtFatalMsg) {
+        startingMessages += message;
+        return;
+    }
+    const QString cause = startingMessages.isEmpty() ? message : startingMessages.first();
+    std::fprintf(stderr, "%s cannot start: there is no display that it can open (%s)\n",
+                 qUtf8Printable(startingName), qUtf8Printable(cause));
+    std::_Exit(1);
+}
+
 } // namespace
 
 struct Application::Platform {
@@ -44,17 +61,27 @@ struct Application::Platform {
     Scheduler::Driver driver;
 };
 
-Application::Application(Display display) {
+Application::Application(Display display, const QString& name) {
     if (display == Display::Screen && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        throw std::runtime_error("there is no display");
+        throw std::runtime_error(
+            "there is no display that it can open (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     // Qt grumbles when there is no login session. The instruments need none, and keep stderr for errors.
     if (display == Display::Offscreen)
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
             if (!message.startsWith(u"QStandardPaths:"))
                 std::fprintf(stderr, "%s\n", qUtf8Printable(message));
         });
+    if (display == Display::Screen) {
+        startingName = name;
+        qInstallMessageHandler(holdStartingMessage);
+    }
     _platform = std::make_unique<Platform>(display);
+    if (display == Display::Screen) {
+        qInstallMessageHandler(nullptr);
+        for (const QString& message : std::exchange(startingMessages, {}))
+            std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    }
     QGuiApplication::setDesktopFileName("quillmark");
 }
 

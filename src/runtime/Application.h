@@ -2,6 +2,8 @@
 
 #include "runtime/Subscription.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace qm {
@@ -12,7 +14,9 @@ class Application {
 public:
     enum class Display { Screen, Offscreen };
 
-    explicit Application(Display display);
+    /// With `Display::Screen` and no display that can be opened, it throws or, where the platform
+    /// gives up on its own, writes one line on stderr that begins with `name` and ends the process.
+    explicit Application(Display display, const QString& name = {});
     ~Application();
 
     /// Runs the event loop until the window is closed or SIGTERM, SIGINT or SIGHUP arrives, then
