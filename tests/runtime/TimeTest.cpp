@@ -35,6 +35,21 @@ TEST_F(Time, FramesComeAt25ASecondAndMissedBeatsAreDropped) {
     EXPECT_EQ(std::pair(frames, beats), std::pair(26, 11));
 }
 
+TEST_F(Time, AFrameHandlerAddedDuringATickRunsFromTheNextOneAfterTheOthers) {
+    std::string order;
+    Subscription later;
+    const Subscription first = Clock::onFrame([&] {
+        order += 'a';
+        if (!later.active())
+            later = Clock::onFrame([&] { order += 'c'; });
+    });
+    const Subscription second = Clock::onFrame([&] { order += 'b'; });
+    clock.frames();
+    EXPECT_EQ(order, "ab");
+    clock.frames();
+    EXPECT_EQ(order, "ababc");
+}
+
 TEST_F(Time, AHandlerThatThrowsIsReportedAndTheOthersGoOn) {
     QStringList log;
     const Turn::ErrorHandler before = Turn::setErrorHandler([&](const QString& message) { log << message; });
