@@ -69,5 +69,16 @@ TEST_F(Scrolling, TheWheelAndTheBarScrollWithinRange) {
     EXPECT_EQ(pane->scrollY(), 1000);
 }
 
+TEST_F(Scrolling, AnEndInsetKeepsTheBarClearOfWhatLiesOverTheFoot) {
+    pane->setScrollBarEndInset(40);
+    pane->setScrollBarColour(BLUE);
+    // The shortened track moves the content just as far.
+    drag({195, 10}, {195, 55}, 0);
+    EXPECT_EQ(pane->scrollY(), 1000);
+    pane->showScrollBars();
+    EXPECT_THAT(pixel(195, 54), testing::Not(IsAbout(RED)));
+    EXPECT_THAT(pixel(195, 58), IsAbout(RED));
+}
+
 } // namespace
 } // namespace qm

@@ -73,6 +73,11 @@ void ScrollPane::setScrollBarColour(Rgb colour) {
     drawBars();
 }
 
+void ScrollPane::setScrollBarEndInset(double inset) {
+    _barEndInset = std::max(0.0, inset);
+    drawBars();
+}
+
 void ScrollPane::showScrollBars() {
     _bars->setVisible(true);
     drawBars();
@@ -109,7 +114,7 @@ QRectF ScrollPane::barRect(Qt::Orientation orientation) const {
     if (limit <= 0)
         return {};
     const QSizeF size = vertical ? _size : _size.transposed();
-    const double track = size.height() - 2 * BAR_INSET;
+    const double track = std::max(0.0, size.height() - 2 * BAR_INSET - _barEndInset);
     const double length = std::max(BAR_MIN_LENGTH, track * size.height() / (size.height() + limit));
     const double along = BAR_INSET + (track - length) * (vertical ? scrollY() : scrollX()) / limit;
     const double across = size.width() - BAR_INSET - BAR_WIDTH;
@@ -154,8 +159,8 @@ void ScrollPane::press(const PointerEvent& event) {
     _drag = {.start = point, .startScroll = _scroll};
 
     const QRectF upright = barRect(Qt::Vertical), level = barRect(Qt::Horizontal);
-    const auto gearing = [](double limit, double side, double length) {
-        return limit / std::max(1.0, side - 2 * BAR_INSET - length);
+    const auto gearing = [this](double limit, double side, double length) {
+        return limit / std::max(1.0, side - 2 * BAR_INSET - _barEndInset - length);
     };
     if (!upright.isEmpty() && point.x() > _size.width() - BAR_GRIP) {
         _drag.gearing = {0, gearing(range().y(), _size.height(), upright.height())};

@@ -33,6 +33,9 @@ public:
 
     void setDirection(Direction direction);
     void setScrollBarColour(Rgb colour);
+    /// Ends the bars' track this far short of the pane's bottom and right edges, for a bar that is laid
+    /// over the pane there.
+    void setScrollBarEndInset(double inset);
     /// The bars appear while the content moves and go when it stops; this shows them until then.
     void showScrollBars();
 
@@ -74,6 +77,7 @@ private:
     QPointF _glideTarget;
     Direction _direction = Direction::Vertical;
     Rgb _barColour = 0x555555;
+    double _barEndInset = 0;
     bool _enabled = true;
     SpritePtr _viewport, _carrier, _bars;
     DisplayObjectPtr _content;

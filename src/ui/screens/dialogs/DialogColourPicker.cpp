@@ -29,9 +29,12 @@ DialogColourPicker::DialogColourPicker(Message<int> messageOnChoose, Palette pal
     holder->add<AssetChooserSheet>(cellsHeight);
     holder->addChild(_cells);
     holder->setWidth(Theme::PAGE_WIDTH);
-    // The cancel bar lies over the foot of the pane, and the last row must be able to clear it.
+    // The cancel bar lies over the foot of the pane: the last row must be able to clear it, and the
+    // scroll bar must not go under it.
     holder->setHeight(cellsHeight + Theme::GRID_STEP);
-    addChildAligned(Scroller::forList(holder), Alignment::ALIGN_FULL);
+    const auto scroller = Scroller::forList(holder);
+    scroller->setScrollBarEndInset(Theme::GRID_STEP);
+    addChildAligned(scroller, Alignment::ALIGN_FULL);
     addCancelBar();
 }
 
