@@ -166,6 +166,15 @@ TEST_F(Use, SizesASymbolAndCopiesNoUnknownElement) {
     EXPECT_EQ(starts(), (Points{{10, 10}, {7, 7}, {70, 20}}));
 }
 
+// Drawing programs write the page size on every use.
+TEST_F(Use, GivesItsSizeToNoCopyButASymbolOrAnSvg) {
+    render("<defs><rect id='r' width='4' height='2'/><svg id='s' viewBox='0 0 10 10'><line x2='1'/></svg>"
+           "</defs><use xlink:href='#r' width='744' height='1052'/><use xlink:href='#s' width='20'/>");
+    ASSERT_EQ(records().size(), 10);
+    EXPECT_EQ(records()[5].path.data, (std::vector<double>{4, 0, 4, 1, 4, 2}));
+    EXPECT_EQ(records()[9].path.data.at(4), 2);
+}
+
 TEST_F(Use, WaitsForALaterShapeButNotForALaterSymbol) {
     render("<use xlink:href='#p' x='5'/><use xlink:href='#s' x='9'/>"
            "<g><symbol id='s'><g/></symbol><path id='p' d='M1 1h1'/></g>");

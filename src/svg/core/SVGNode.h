@@ -252,6 +252,8 @@ protected:
     virtual void onAdded() {}
     virtual void onRemoved() {}
     bool isHeldByUse() const;
+    /// Whether the `use` that holds this copy answers for it.
+    bool takesFromUse(QStringView name) const;
 
     XmlElement _xml;
     std::vector<SVGNode*> _svgChildren;

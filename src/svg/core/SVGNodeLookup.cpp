@@ -1,7 +1,9 @@
 // How a node finds the value of an attribute or a style property.
 #include "svg/SVGViewer.h"
 #include "svg/core/SVGNode.h"
+#include "svg/nodes/SVGSVGNode.h"
 #include "svg/nodes/SVGUseNode.h"
+#include "svg/nodes/StructuralNodes.h"
 #include "svg/utils/SVGUnits.h"
 
 namespace qm {
@@ -36,6 +38,15 @@ bool SVGNode::isInherited(QStringView name) {
     return std::ranges::find(ATTRIBUTES_NOT_INHERITED, name) == ATTRIBUTES_NOT_INHERITED.end();
 }
 
+// A `use` sizes only the viewport of a symbol or an `svg` that it holds. Drawing programs write the page
+// size on every `use`, which must not stretch a rectangle to the page.
+bool SVGNode::takesFromUse(QStringView name) const {
+    if (name == u"x" || name == u"y" || name == u"transform")
+        return false;
+    return (name != u"width" && name != u"height") || dynamic_cast<const SVGSymbolNode*>(this) ||
+           svgRoot == this;
+}
+
 bool SVGNode::isHeldByUse() const {
     return isClone() && _svgParent && _svgParent->as<SVGUseNode>();
 }
@@ -54,7 +65,7 @@ std::optional<QString> SVGNode::_getAttribute(QStringView name, bool useStyles) 
             return base;
     }
     // Unlike in a browser, what a `use` says wins over its copy's own values.
-    if (isHeldByUse() && name != u"x" && name != u"y" && name != u"transform") {
+    if (isHeldByUse() && takesFromUse(name)) {
         if (auto value = _svgParent->_getAttribute(name, true))
             return value;
     }
