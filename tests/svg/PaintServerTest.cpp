@@ -83,6 +83,11 @@ TEST_F(Patterns, RepeatTheContentOfTheirChainOnWhite) {
     EXPECT_EQ(picture.pixel(53, 23), RED);
     EXPECT_EQ(picture.pixel(3, 3), WHITE);
     EXPECT_EQ(picture.pixel(13, 63), CLEAR);
+    // Shown larger, the tile's edges stay sharp.
+    QImage enlarged = *Images::create(100, 100);
+    rasterise(*viewer, enlarged, QTransform::fromScale(4, 4));
+    EXPECT_EQ(enlarged.pixel(62, 12), RED);
+    EXPECT_EQ(enlarged.pixel(65, 12), WHITE);
 
     node("dot").setAttribute("fill", "blue");
     settle();

@@ -15,11 +15,14 @@ void SVGPatternNode::beginPatternFill(SVGNode& node) {
     SVGPatternNode& target = targetPattern();
     svgRoot->addReference(node, target.id());
 
-    const QImage image = target.tile({std::trunc(number(u"width", topSprite->width())),
-                                      std::trunc(number(u"height", topSprite->height()))});
+    const QSizeF size(std::trunc(number(u"width", topSprite->width())),
+                      std::trunc(number(u"height", topSprite->height())));
+    const QImage image = target.tile(size);
     if (image.isNull())
         return;
-    const QTransform matrix = parseTransform(getAttribute(u"patternTransform").value_or(QString())) *
+    const double pixelsPerUnit = image.width() / size.width();
+    const QTransform matrix = TransformParser::scaling(1 / pixelsPerUnit, 1 / pixelsPerUnit) *
+                              parseTransform(getAttribute(u"patternTransform").value_or(QString())) *
                               drawSprite->globalTransform() * node.drawSprite->globalTransform().inverted() *
                               TransformParser::translation(number(u"x", 0), number(u"y", 0));
     node.drawSprite->graphics().beginBitmapFill(image, matrix);
@@ -38,15 +41,25 @@ void SVGPatternNode::contentChanged() {
 
 QImage SVGPatternNode::tile(QSizeF size) {
     constexpr double MAX_TILE_PIXELS = 4096 * 4096;
+    // Pictures are shown larger than their units, so a small tile is painted finer than one pixel to a unit.
+    constexpr double FINE_TILE_PIXELS = 512 * 512;
+    constexpr double MAX_PIXELS_PER_UNIT = 4;
     constexpr QRgb OPAQUE_WHITE = 0xFFFFFFFF;
-    if (!_tile.isNull() && size == _tile.size())
+    if (!_tile.isNull() && size == _tileSize)
         return _tile;
-    const double pixels = size.width() * size.height();
-    if (!(pixels >= 1 && pixels <= MAX_TILE_PIXELS) || !document.budget.spend(pixels * sizeof(QRgb)))
+    const double units = size.width() * size.height();
+    if (!(units >= 1 && units <= MAX_TILE_PIXELS))
         return {};
-    _tile = Images::create(size.width(), size.height(), OPAQUE_WHITE).valueOr({});
+    const double pixelsPerUnit =
+        std::clamp(std::floor(std::sqrt(FINE_TILE_PIXELS / units)), 1.0, MAX_PIXELS_PER_UNIT);
+    const QSizeF pixels = size * pixelsPerUnit;
+    if (!document.budget.spend(pixels.width() * pixels.height() * sizeof(QRgb)))
+        return {};
+    _tileSize = size;
+    _tile = Images::create(pixels.width(), pixels.height(), OPAQUE_WHITE).valueOr({});
     if (!_tile.isNull())
-        rasterise(*topSprite, _tile, {}, document.budget.msLeft());
+        rasterise(*topSprite, _tile, QTransform::fromScale(pixelsPerUnit, pixelsPerUnit),
+                  document.budget.msLeft());
     return _tile;
 }
 

@@ -9,7 +9,7 @@ class SVGPatternNode : public SVGNode {
 public:
     using SVGNode::SVGNode;
 
-    /// The tile is opaque white under its content, one pixel to a unit; `patternUnits` is not read.
+    /// The tile is opaque white under its content; `patternUnits` is not read.
     void beginPatternFill(SVGNode& node);
     /// The pattern at the end of the `href` chain, whose content makes the tile.
     SVGPatternNode& targetPattern();
@@ -23,8 +23,9 @@ private:
     /// Null for a size that no bitmap can have.
     QImage tile(QSizeF size);
 
-    /// The last tile made of this pattern's content.
+    /// The last tile made of this pattern's content, and its size in units.
     QImage _tile;
+    QSizeF _tileSize;
 };
 
 } // namespace qm
