@@ -30,6 +30,9 @@ void NodePainter::draw(const std::vector<shape::GraphicsCommand>& commands, Reco
         if (!_node.document.budget.spend(sizeOf(outlines)))
             return;
         paint(command, outlines);
+        // A line is kept apart from the fill, as large again.
+        if ((_lineWidth != 0 || _lineAlpha != 0) && !_node.document.budget.spend(sizeOf(outlines)))
+            return;
         if (records == Records::None)
             continue;
         const QTransform toViewer = _node.drawSprite->globalTransform();

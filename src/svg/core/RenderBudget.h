@@ -19,7 +19,8 @@ public:
     /// Rough sizes in bytes, with what the display keeps for each.
     static constexpr double NODE = 1200;
     static constexpr double XML_ITEM = 100;
-    static constexpr double OUTLINE = 400;
+    /// A painted fill or line, measured with what the display keeps for it.
+    static constexpr double OUTLINE = 1500;
     static constexpr double COORDINATE = 60;
     static constexpr double PIXEL = 8;
     static constexpr double TEXT_FIELD = 8000;
