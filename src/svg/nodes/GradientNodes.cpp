@@ -1,6 +1,5 @@
 #include "svg/nodes/GradientNodes.h"
 
-#include "runtime/formats/Numbers.h"
 #include "svg/core/HrefHop.h"
 #include "svg/nodes/SVGSVGNode.h"
 #include "svg/nodes/ShapeNodes.h"
@@ -28,10 +27,6 @@ QTransform turnTowards(QPointF vector) {
 
 QTransform shift(QPointF by) {
     return translation(by.x(), by.y());
-}
-
-QPointF rounded(QPointF point) {
-    return {roundHalfUp(point.x()), roundHalfUp(point.y())};
 }
 
 std::optional<QPointF> cornerOfRoundShape(SVGNode& node) {
@@ -123,16 +118,18 @@ QString SVGGradient::ownValue(QStringView name, const QString& fallback) const {
 }
 
 double SVGGradient::coordinate(const SVGNode& node, const QString& text, Qt::Orientation direction) const {
-    return inUserSpace() ? roundHalfUp(node.resolveLength(text, direction)) : fraction(text);
+    // Not rounded to whole units: drawing programs place gradients with fractions of a unit under a large
+    // `gradientTransform`.
+    return inUserSpace() ? node.resolveLength(text, direction) : fraction(text);
 }
 
-QTransform SVGGradient::placed(const QTransform& matrix, SVGNode& node, bool roundCorner) const {
+QTransform SVGGradient::placed(const QTransform& matrix, SVGNode& node) const {
     const auto corner = cornerOfRoundShape(node);
     QPointF offset;
     if (inUserSpace())
-        offset = corner ? QPointF() : -rounded(node.getPoint(u"x", u"y"));
+        offset = corner ? QPointF() : -node.getPoint(u"x", u"y");
     else if (corner)
-        offset = roundCorner ? rounded(*corner) : *corner;
+        offset = *corner;
     else if (node.as<SVGOutlineNode>())
         offset = {node.bounds().xMin, node.bounds().yMin};
     return parseTransform(ownValue(u"gradientTransform", {}), matrix) * shift(offset);
@@ -166,11 +163,11 @@ QTransform SVGLinearGradient::getMatrix(SVGNode& node) {
     const QPointF run = to - from;
     if (inUserSpace())
         return placed(scaling(length(run) / Gradient::SIDE, 1) * turnTowards(run) * shift((from + to) / 2),
-                      node, true);
+                      node);
 
     const QTransform inUnitBox = scaling(1 / Gradient::SIDE, 1 / Gradient::SIDE) * translation(0.5, 0.5) *
                                  scaling(length(run), 1) * turnTowards(run) * shift(from);
-    return placed(inUnitBox * scaling(node.bounds().width(), node.bounds().height()), node, true);
+    return placed(inUnitBox * scaling(node.bounds().width(), node.bounds().height()), node);
 }
 
 Gradient SVGRadialGradient::radialPaint(SVGNode& node, double alpha) {
@@ -201,7 +198,7 @@ QTransform SVGRadialGradient::getMatrix(SVGNode& node) {
     const double scale = 2 * radius / Gradient::SIDE;
     const QTransform circle = scaling(scale, scale) * turnTowards(focus - centre) * shift(centre);
     return placed(inUserSpace() ? circle : circle * scaling(node.bounds().width(), node.bounds().height()),
-                  node, false);
+                  node);
 }
 
 } // namespace qm

@@ -35,10 +35,10 @@ protected:
     bool inUserSpace() const;
     /// Of the gradient and its chain, never of its ancestors.
     QString ownValue(QStringView name, const QString& fallback) const;
-    /// A whole number in user space, and a fraction of the box otherwise.
+    /// A length in user space, and a fraction of the box otherwise.
     double coordinate(const SVGNode& node, const QString& text, Qt::Orientation direction) const;
     /// The last steps of every matrix: the gradient's own transform, and the shift to the node's draw sprite.
-    QTransform placed(const QTransform& matrix, SVGNode& node, bool roundCorner) const;
+    QTransform placed(const QTransform& matrix, SVGNode& node) const;
 
 private:
     template <class Ask>
