@@ -127,22 +127,25 @@ TEST_F(HttpTest, ASelfSignedCertificateIsRefused) {
 TEST_F(HttpTest, ReachabilityReportsTheFirstFindingAndThenOnlyChanges) {
     std::vector<bool> findings;
     const auto watch = Reachability::watch(server.address(), [&](bool found) { findings.push_back(found); });
-    const auto check = [&](double wait, const WireReply& reply) {
+    // A finding arrives with the reply, which may come after other traffic on a busy machine: wait for
+    // the findings expected so far, then let anything further arrive.
+    const auto check = [&](double wait, const WireReply& reply, size_t expected) {
         const size_t next = server.requests.size();
         clock.advance(wait);
         awaitRequests(next + 1);
         server.answer(next, reply);
+        await([&] { return findings.size() >= expected; });
         drain();
     };
 
-    check(0, WireReply::of(404));
-    check(Reachability::RECHECK_MS, WireReply::ok());
+    check(0, WireReply::of(404), 0);
+    check(Reachability::RECHECK_MS, WireReply::ok(), 1);
     EXPECT_THAT(findings, ElementsAre(true));
-    check(Reachability::RECHECK_MS, WireReply::silence());
+    check(Reachability::RECHECK_MS, WireReply::silence(), 1);
     clock.advance(10'000);
-    check(Reachability::RETRY_MS, WireReply::of(503));
+    check(Reachability::RETRY_MS, WireReply::of(503), 2);
     EXPECT_THAT(findings, ElementsAre(true, false));
-    check(Reachability::RETRY_MS, WireReply::ok());
+    check(Reachability::RETRY_MS, WireReply::ok(), 3);
     EXPECT_THAT(findings, ElementsAre(true, false, true));
 }
 
