@@ -30,6 +30,9 @@ constexpr QRgb BAR_COLOUR = 0x1E2423;
 /// Stage units for one notch of the wheel, which reports 120 to the notch.
 constexpr double WHEEL_STEP = 160;
 constexpr double DOUBLE_CLICK_DISTANCE = 12;
+/// Painting may take at most one part in this many of the thread's time, so that a costly frame, such as
+/// an animation over the whole window, leaves the rest to the work that the animation waits for.
+constexpr double PAINT_SHARE = 3;
 
 Window* activeWindow = nullptr;
 
@@ -128,7 +131,8 @@ private:
     QPointF toStage(QPointF position) const { return stageToWindow().inverted().map(position); }
 
     void schedulePaint() {
-        const double interval = 1000 / std::max(30.0, screen()->refreshRate());
+        const double interval =
+            std::max(1000 / std::max(30.0, screen()->refreshRate()), PAINT_SHARE * _paintDuration);
         if (!_paintTimer.isActive())
             _paintTimer.start(static_cast<int>(std::max(0.0, _lastPaintTime + interval - Clock::realNow())));
     }
@@ -145,6 +149,7 @@ private:
         Turn::run([this] { paintInto(*_store.paintDevice()); });
         _store.endPaint();
         _store.flush(whole);
+        _paintDuration = Clock::realNow() - _lastPaintTime;
 
         showCursor();
         if (_stage->focus())
@@ -192,6 +197,7 @@ private:
     QBackingStore _store{this};
     QTimer _paintTimer;
     double _lastPaintTime = 0;
+    double _paintDuration = 0;
     QPointF _lastPress;
     double _lastPressTime = 0;
     int _clickCount = 0;
