@@ -1,0 +1,145 @@
+#include "e2e/Journey.h"
+#include "runtime/audio/Mp3Decoder.h"
+#include "runtime/formats/Xml.h"
+#include "runtime/formats/Zip.h"
+#include "support/SoundServer.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace qm::e2e {
+namespace {
+
+using namespace Stage;
+
+constexpr auto SCRIPT_TEXT = "The dog runs in the park. A cat sleeps on the tree.";
+/// Long enough to outlast the countdown and the part of the take that is waited for.
+constexpr auto SPOKEN = "The dog runs in the park. The dog runs in the park. The dog runs in the park.";
+/// Louder than any hiss: the voice is in the take.
+constexpr double SPEECH_LEVEL = 0.05;
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+XmlElement parsed(const QByteArray& bytes) {
+    Result<XmlElement> xml = XmlElement::parseBytes(bytes);
+    if (!xml)
+        throw std::runtime_error("not XML: " + xml.error().toStdString());
+    return *std::move(xml);
+}
+
+/// Whether the picture changes again and again, as a folio being drawn does.
+bool keepsChanging(AppWindow& app, const QRectF& area) {
+    QImage last = app.stage(area);
+    int changes = 0;
+    return eventually([&] {
+        if (const QImage now = app.stage(area); now != last) {
+            ++changes;
+            last = now;
+        }
+        return changes >= 5;
+    });
+}
+
+/// A sound server with a speaking user at its microphone.
+class VoicedJourney : public Journey {
+public:
+    VoicedJourney() { environment.insert("PULSE_SERVER", qEnvironmentVariable("PULSE_SERVER")); }
+
+    void speak() { sound.speak(_speech); }
+
+    /// The takes in storage, joined.
+    QByteArray takes() const {
+        QByteArray joined;
+        for (const QString& name : documents().entryList({"*.voiceover"}, QDir::Files))
+            joined += readFile(documents().filePath(name));
+        return joined;
+    }
+
+    SoundServer sound;
+
+private:
+    QTemporaryDir _folder;
+    QString _speech = speech(SPOKEN, _folder.path());
+};
+
+TEST_F(VoicedJourney, AVideoWithAPictureChangedATakeAndNewOptionsIsAllThereWhenReopened) {
+    open();
+    enterScript(SCRIPT_TEXT);
+    const QImage proposedRow = waitForStill().copy(ROW.toRect());
+    app->click(PICTURE);
+    waitFor(CHOOSER);
+    waitForStill();
+    app->click(SECOND_CHOICE);
+    waitFor(PICTURES_PAGE);
+    recordTake(0, [this] { speak(); });
+    const QImage changedRow = waitForStill().copy(ROW.toRect());
+    EXPECT_NE(changedRow, proposedRow);
+
+    {
+        const Ear ear(SoundServer::EAR);
+        app->click(NEXT);
+        waitFor(VIDEO_PAGE);
+        EXPECT_TRUE(keepsChanging(*app, VIDEO)) << "the video is not drawn";
+        EXPECT_TRUE(eventually([&] { return ear.loudest() > SPEECH_LEVEL; })) << "the take is not heard";
+    }
+
+    app->click(HAND);
+    waitForStill();
+    app->click(BACKGROUND);
+    waitFor(CHOOSER);
+    waitForStill();
+    app->click(SAND_COLOUR);
+    waitFor(VIDEO_PAGE);
+    app->click(PAPER);
+    waitFor(CHOOSER);
+    waitForStill();
+    app->click(RECYCLED_PAPER);
+    waitFor(VIDEO_PAGE);
+    const QImage options = waitForStill().copy(OPTIONS.toRect());
+    close();
+
+    const XmlElement project = parsed(projectFile());
+    const XmlElement stored = project.child("options");
+    EXPECT_EQ(stored.attribute("showHand"), "no");
+    EXPECT_NE(stored.attribute("backgroundColour"), QString::number(0xFFFFFF));
+    EXPECT_NE(stored.attribute("paperStyle"), "0");
+    EXPECT_GT(loudest(takes(), QSysInfo::BigEndian), SPEECH_LEVEL);
+    EXPECT_GE(takes().size(), 2 * 22'050 * 2) << "a take of 2 s at least: 1.5 s waited for and 1 s of tail";
+
+    open();
+    app->click(MENU);
+    waitForStill();
+    app->click(OPEN_PROJECT);
+    waitForStill();
+    app->click(FIRST_PROJECT);
+    waitFor(PICTURES_PAGE_RECORDED);
+    EXPECT_EQ(waitForStill().copy(ROW.toRect()), changedRow) << "the picture or the take is lost";
+    app->click(NEXT);
+    waitFor(VIDEO_PAGE);
+    EXPECT_TRUE(eventually([&] { return app->stage(OPTIONS) == options; })) << "the options are lost";
+    close();
+}
+
+TEST_F(Journey, WithoutSoundOrNetworkAVideoIsMadeAndPlaysSilently) {
+    open();
+    enterScript(SCRIPT_TEXT);
+    app->click(NEXT);
+    waitFor(VIDEO_PAGE);
+    EXPECT_TRUE(keepsChanging(*app, VIDEO)) << "the video is not drawn";
+    close();
+
+    EXPECT_THAT(documents().entryList({"*.voiceover"}, QDir::Files), testing::IsEmpty());
+    const QDir caches(documents().filePath("../Library/Caches"));
+    const Result<ZipReader> folio = ZipReader::open(readFile(caches.filePath("upload.folio")));
+    ASSERT_TRUE(folio) << folio.error().toStdString();
+    EXPECT_EQ(folio->names(), QStringList({"drawing"}));
+    EXPECT_GE(parsed(*folio->read("drawing")).children("element").size(), 2U);
+}
+
+} // namespace
+} // namespace qm::e2e
