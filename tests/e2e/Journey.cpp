@@ -49,21 +49,25 @@ void Journey::close() {
 }
 
 void Journey::waitFor(const Stage::Landmark& landmark, std::chrono::milliseconds timeout) {
-    QImage stage;
-    const bool shown = eventually([&] { return landmark.on(stage = app->stage()); }, timeout);
-    if (!shown) {
-        // Kept where the test's failure message says, for as long as the test's folders last.
-        const QString shot =
-            QDir::temp().filePath(QString("unexpected-%1.png").arg(QCoreApplication::applicationPid()));
-        stage.save(shot);
-        throw std::runtime_error(QString("the stage did not show %1 at %2, %3, as %4 shows. The app said:\n")
-                                     .arg(landmark.colour, 6, 16, QChar('0'))
-                                     .arg(landmark.point.x())
-                                     .arg(landmark.point.y())
-                                     .arg(shot)
-                                     .toStdString() +
-                                 app->output());
-    }
+    waitUntil([&] { return landmark.on(app->stage()); },
+              QString("the stage to show %1 at %2, %3")
+                  .arg(landmark.colour, 6, 16, QChar('0'))
+                  .arg(landmark.point.x())
+                  .arg(landmark.point.y()),
+              timeout);
+}
+
+void Journey::waitUntil(const std::function<bool()>& condition, const QString& what,
+                        std::chrono::milliseconds timeout) {
+    if (eventually(condition, timeout))
+        return;
+    // Kept after the test, for its failure message to point at.
+    const QString shot =
+        QDir::temp().filePath(QString("unexpected-%1.png").arg(QCoreApplication::applicationPid()));
+    app->stage().save(shot);
+    throw std::runtime_error(
+        QString("waited in vain for %1; %2 shows the stage. The app said:\n").arg(what, shot).toStdString() +
+        app->output());
 }
 
 QImage Journey::waitForStill() {
@@ -101,15 +105,15 @@ void Journey::recordTake(int row, const std::function<void()>& speak) {
     // change of its text comes 1.5 s into the take.
     QImage time = app->stage(Stage::RECORDING_TIME);
     int changes = 0;
-    const bool counted = eventually([&] {
-        if (const QImage now = app->stage(Stage::RECORDING_TIME); now != time) {
-            ++changes;
-            time = now;
-        }
-        return changes >= 5;
-    });
-    if (!counted)
-        throw std::runtime_error("the recording did not begin");
+    waitUntil(
+        [&] {
+            if (const QImage now = app->stage(Stage::RECORDING_TIME); now != time) {
+                ++changes;
+                time = now;
+            }
+            return changes >= 5;
+        },
+        "the take to begin");
     app->click(Stage::STOP);
     waitFor({Stage::PICTURES_PAGE_RECORDED.point + down, Stage::PICTURES_PAGE_RECORDED.colour});
 }

@@ -26,6 +26,9 @@ public:
 
     /// Waits until the stage shows the landmark.
     void waitFor(const Stage::Landmark& landmark, std::chrono::milliseconds timeout = 60s);
+    /// Waits until the condition holds; `what` names it in the failure.
+    void waitUntil(const std::function<bool()>& condition, const QString& what,
+                   std::chrono::milliseconds timeout = 60s);
     /// Waits until the stage has not changed for a moment.
     QImage waitForStill();
     /// Presses away the messages on show.

@@ -125,6 +125,96 @@ TEST_F(VoicedJourney, AVideoWithAPictureChangedATakeAndNewOptionsIsAllThereWhenR
     close();
 }
 
+/// The stand-in for the online services as well, which the app uses for all of its addresses.
+class OnlineJourney : public VoicedJourney {
+public:
+    OnlineJourney() {
+        const QString address = services.address();
+        environment.insert("QUILLMARK_SERVICES_URL", address);
+        environment.insert("QUILLMARK_SITE_URL", address + '/');
+        environment.insert("QUILLMARK_ANALYTICS_URL", address + "/collect");
+        for (const char* report : {"QUILLMARK_LOGIN_REPORT_URL", "QUILLMARK_DEV_LOGIN_REPORT_URL"})
+            environment.insert(report, address + "/qmgo/track");
+    }
+
+    /// The folios saved online, by the time of their last change.
+    std::vector<QFileInfo> savedFolios() const {
+        std::vector<QFileInfo> folios;
+        for (const QFileInfo& file : QDir(services.dataFolder() + "/services").entryInfoList({"*.folio"}))
+            folios.push_back(file);
+        return folios;
+    }
+
+    LocalServices services;
+};
+
+TEST_F(OnlineJourney, ANewUserSavesOnlineOverwritesAndPublishesAVideoThatComesWithItsVoice) {
+    open();
+    enterScript(SCRIPT_TEXT);
+    recordTake(0, [this] { speak(); });
+    app->click(NEXT);
+    waitFor(VIDEO_PAGE);
+
+    app->click(SAVE_ONLINE);
+    waitFor(MESSAGE); // the invitation to register, over the form
+    app->click(MESSAGE_OK);
+    waitFor(REGISTER_FORM);
+    typeInto(FIRST_NAME, "Ann");
+    typeInto(LAST_NAME, "Lee");
+    typeInto(EMAIL, "ann@example.com");
+    typeInto(PASSWORD, "a long secret");
+    app->click(TERMS);
+    app->click(SIGN_UP);
+    waitFor(MESSAGE);
+    dismissMessages();
+
+    app->click(SAVE_ONLINE);
+    waitFor(MESSAGE); // the invitation again, now over the login form
+    app->click(MESSAGE_OK);
+    waitFor(LOGIN_FORM); // filled in with what was registered
+    app->click(LOG_IN);
+    waitFor(MESSAGE); // logged in
+    dismissMessages();
+
+    app->click(SAVE_ONLINE);
+    waitUntil([&] { return savedFolios().size() == 1; }, "a folio saved online");
+    waitFor(MESSAGE);
+    dismissMessages();
+    const QDateTime firstSave = savedFolios().at(0).lastModified();
+
+    app->click(SAVE_ONLINE);
+    waitFor(QUESTION); // whether to overwrite
+    app->click(YES);
+    waitUntil([&] { return savedFolios().at(0).lastModified() != firstSave; }, "the folio to be overwritten");
+    EXPECT_EQ(savedFolios().size(), 1U);
+    const Result<ZipReader> saved = ZipReader::open(readFile(savedFolios().at(0).filePath()));
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    EXPECT_TRUE(saved->contains("drawing"));
+    waitFor(MESSAGE);
+    dismissMessages();
+
+    app->click(PUBLISH);
+    waitFor(QUESTION);
+    app->click(YES);
+    waitFor(LINK_DETAILS);
+    app->click(OPEN_LINK);
+    waitUntil([&] { return !readFile(fileOfBrowser()).isEmpty(); }, "the link to be opened");
+    const QString link = QString::fromUtf8(readFile(fileOfBrowser())).trimmed();
+    close();
+
+    const std::optional<QByteArray> fetched = services.fetch(link);
+    ASSERT_TRUE(fetched) << qPrintable(link);
+    const Result<ZipReader> published = ZipReader::open(*fetched);
+    ASSERT_TRUE(published) << published.error().toStdString();
+    EXPECT_EQ(published->names(), QStringList({"drawing", "voiceover.mp3"}));
+    EXPECT_GE(parsed(*published->read("drawing")).children("element").size(), 2U);
+    Mp3Decoder voice(*published->read("voiceover.mp3"));
+    std::vector<float> samples(voice.countFrames());
+    samples.resize(voice.read(samples));
+    EXPECT_GT(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }), SPEECH_LEVEL)
+        << "the voice is silent";
+}
+
 TEST_F(Journey, WithoutSoundOrNetworkAVideoIsMadeAndPlaysSilently) {
     open();
     enterScript(SCRIPT_TEXT);
