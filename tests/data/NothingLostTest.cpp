@@ -18,6 +18,32 @@ constexpr int FOR_GOOD = 1'000'000;
 
 class NothingLost : public StoreTest {
 public:
+    NothingLost() { store.saveProject(bystander()); }
+
+    /// Another project, which none of these saves may touch.
+    static ProjectPtr bystander() {
+        const ProjectPtr project = projectWithTakes("2", {"another take"});
+        project->name = "bystander";
+        project->thumbnail = "another picture";
+        return project;
+    }
+
+    /// The stored project of that id, if it opens.
+    static const ProjectData* opened(const std::vector<ProjectPtr>& projects, const QString& id) {
+        const auto found =
+            std::ranges::find(projects, id, [](const ProjectPtr& each) { return each->uniqueID; });
+        return found == projects.end() ? nullptr : found->get();
+    }
+
+    static void expectWhole(const ProjectData* stored, const ProjectData& expected) {
+        ASSERT_NE(stored, nullptr) << expected.uniqueID.toStdString();
+        EXPECT_EQ(stored->name, expected.name);
+        EXPECT_EQ(stored->thumbnail, expected.thumbnail);
+        ASSERT_EQ(stored->sentences.size(), expected.sentences.size());
+        for (std::size_t i = 0; i < expected.sentences.size(); ++i)
+            EXPECT_EQ(stored->sentences[i]->voiceoverBytes(), expected.sentences[i]->voiceoverBytes());
+    }
+
     /// The project file, the thumbnail and two of the three takes differ from one version to the next.
     static ProjectPtr version(int number) {
         const QByteArray mark = QByteArray::number(number);
@@ -27,17 +53,19 @@ public:
         return project;
     }
 
-    /// Restarts, expects one version whole and no other file, and gives its number.
+    /// Restarts, expects one version whole beside the bystander and no other file, and gives its number.
     static int storedVersion() {
         const std::vector<ProjectPtr>& projects = restart();
-        EXPECT_EQ(storedNames(),
-                  QStringList({"1-0.voiceover", "1-1.voiceover", "1-2.voiceover", "1.jotly", "1.thumb"}));
-        const ProjectData& stored = *projects.at(0);
-        const ProjectPtr expected = version(stored.name.toInt());
-        EXPECT_EQ(stored.thumbnail, expected->thumbnail);
-        for (std::size_t i = 0; i < expected->sentences.size(); ++i)
-            EXPECT_EQ(stored.sentences.at(i)->voiceoverBytes(), expected->sentences[i]->voiceoverBytes());
-        return stored.name.toInt();
+        EXPECT_EQ(storedNames(), QStringList({"1-0.voiceover", "1-1.voiceover", "1-2.voiceover", "1.jotly",
+                                              "1.thumb", "2-0.voiceover", "2.jotly", "2.thumb"}));
+        expectWhole(opened(projects, "2"), *bystander());
+        const ProjectData* stored = opened(projects, "1");
+        if (!stored) {
+            ADD_FAILURE() << "the project does not open";
+            return -1;
+        }
+        expectWhole(stored, *version(stored->name.toInt()));
+        return stored->name.toInt();
     }
 
     static bool succeeds(const std::function<void()>& operation) {
@@ -93,8 +121,8 @@ TEST_F(NothingLost, AFailedFirstSaveLeavesNothingBehind) {
         std::optional<FailingDisk> disk(std::in_place, operation);
         const bool saved = succeeds([&] { store.saveProject(version(1)); });
         disk.reset();
-        restart();
-        EXPECT_EQ(storedNames().size(), saved ? 5 : 0);
+        expectWhole(opened(restart(), "2"), *bystander());
+        EXPECT_EQ(storedNames().size(), saved ? 8 : 3);
         return !saved;
     });
 }
@@ -105,7 +133,9 @@ TEST_F(NothingLost, AFailedDeleteNeverLeavesAProjectWithoutItsTakes) {
         std::optional<FailingDisk> disk(std::in_place, operation);
         const bool deleted = succeeds([&] { store.deleteProject(*version(1)); });
         disk.reset();
-        if (!restart().empty()) {
+        const std::vector<ProjectPtr>& projects = restart();
+        expectWhole(opened(projects, "2"), *bystander());
+        if (opened(projects, "1")) {
             EXPECT_EQ(storedVersion(), 1);
         }
         return !deleted;
