@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
+#include <numeric>
 
 namespace qm::e2e {
 namespace {
@@ -211,7 +211,8 @@ TEST_F(OnlineJourney, ANewUserSavesOnlineOverwritesAndPublishesAVideoThatComesWi
     Mp3Decoder voice(*published->read("voiceover.mp3"));
     std::vector<float> samples(voice.countFrames());
     samples.resize(voice.read(samples));
-    EXPECT_GT(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }), SPEECH_LEVEL)
+    const auto louder = [](float peak, float sample) { return std::max(peak, std::abs(sample)); };
+    EXPECT_GT(std::accumulate(samples.begin(), samples.end(), 0.0F, louder), SPEECH_LEVEL)
         << "the voice is silent";
 }
 
