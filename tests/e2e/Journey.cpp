@@ -77,6 +77,20 @@ QImage Journey::waitForStill() {
     return now;
 }
 
+void Journey::waitForChanges(const QRectF& area, int changes, const QString& what) {
+    QImage last = app->stage(area);
+    int seen = 0;
+    waitUntil(
+        [&] {
+            if (QImage now = app->stage(area); now != last) {
+                ++seen;
+                last = std::move(now);
+            }
+            return seen >= changes;
+        },
+        what);
+}
+
 void Journey::dismissMessages() {
     while (Stage::MESSAGE.on(waitForStill()))
         app->click(Stage::MESSAGE_OK);
@@ -103,17 +117,7 @@ void Journey::recordTake(int row, const std::function<void()>& speak) {
     speak();
     // The bar counts down from 3 and then counts the seconds of the take in halves, rounded, so the fifth
     // change of its text comes 1.5 s into the take.
-    QImage time = app->stage(Stage::RECORDING_TIME);
-    int changes = 0;
-    waitUntil(
-        [&] {
-            if (const QImage now = app->stage(Stage::RECORDING_TIME); now != time) {
-                ++changes;
-                time = now;
-            }
-            return changes >= 5;
-        },
-        "the take to begin");
+    waitForChanges(Stage::RECORDING_TIME, 5, "the take to go on for a while");
     app->click(Stage::STOP);
     waitFor({Stage::PICTURES_PAGE_RECORDED.point + down, Stage::PICTURES_PAGE_RECORDED.colour});
 }

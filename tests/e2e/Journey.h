@@ -31,6 +31,8 @@ public:
                    std::chrono::milliseconds timeout = 60s);
     /// Waits until the stage has not changed for a moment.
     QImage waitForStill();
+    /// Waits until that part of the stage has changed so many times.
+    void waitForChanges(const QRectF& area, int changes, const QString& what);
     /// Presses away the messages on show.
     void dismissMessages();
 

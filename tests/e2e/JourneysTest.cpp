@@ -32,18 +32,8 @@ XmlElement parsed(const QByteArray& bytes) {
     return *std::move(xml);
 }
 
-/// Whether the picture changes again and again, as a folio being drawn does.
-bool keepsChanging(AppWindow& app, const QRectF& area) {
-    QImage last = app.stage(area);
-    int changes = 0;
-    return eventually([&] {
-        if (const QImage now = app.stage(area); now != last) {
-            ++changes;
-            last = now;
-        }
-        return changes >= 5;
-    });
-}
+/// Changes of the picture that only a folio being drawn makes.
+constexpr int DRAWN_FRAMES = 5;
 
 /// A sound server with a speaking user at its microphone.
 class VoicedJourney : public Journey {
@@ -84,7 +74,7 @@ TEST_F(VoicedJourney, AVideoWithAPictureChangedATakeAndNewOptionsIsAllThereWhenR
         const Ear ear(SoundServer::EAR);
         app->click(NEXT);
         waitFor(VIDEO_PAGE);
-        EXPECT_TRUE(keepsChanging(*app, VIDEO)) << "the video is not drawn";
+        waitForChanges(VIDEO, DRAWN_FRAMES, "the video to be drawn");
         EXPECT_TRUE(eventually([&] { return ear.loudest() > SPEECH_LEVEL; })) << "the take is not heard";
     }
 
@@ -221,7 +211,7 @@ TEST_F(Journey, WithoutSoundOrNetworkAVideoIsMadeAndPlaysSilently) {
     enterScript(SCRIPT_TEXT);
     app->click(NEXT);
     waitFor(VIDEO_PAGE);
-    EXPECT_TRUE(keepsChanging(*app, VIDEO)) << "the video is not drawn";
+    waitForChanges(VIDEO, DRAWN_FRAMES, "the video to be drawn");
     close();
 
     EXPECT_THAT(documents().entryList({"*.voiceover"}, QDir::Files), testing::IsEmpty());
