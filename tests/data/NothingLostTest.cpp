@@ -22,7 +22,7 @@ public:
 
     /// Another project, which none of these saves may touch.
     static ProjectPtr bystander() {
-        const ProjectPtr project = projectWithTakes("2", {"another take"});
+        ProjectPtr project = projectWithTakes("2", {"another take"});
         project->name = "bystander";
         project->thumbnail = "another picture";
         return project;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <gmock/gmock.h>
+
 #include <numeric>
 
 namespace qm::e2e {

@@ -78,7 +78,7 @@ double loudest(const QByteArray& samples, QSysInfo::Endian order) {
 }
 
 QString speech(const QString& words, const QString& folder) {
-    const QString path = folder + "/speech.wav";
+    QString path = folder + "/speech.wav";
     runTool("espeak-ng", {"-w", path, words});
     return path;
 }
