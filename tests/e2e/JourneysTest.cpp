@@ -70,6 +70,7 @@ TEST_F(VoicedJourney, AVideoWithAPictureChangedATakeAndNewOptionsIsAllThereWhenR
     waitFor(PICTURES_PAGE);
     recordTake(0, [this] { speak(); });
     const QImage changedRow = waitForStill().copy(ROW.toRect());
+    recordTake(1, [this] { speak(); });
     EXPECT_NE(changedRow, proposedRow);
 
     {
@@ -101,7 +102,8 @@ TEST_F(VoicedJourney, AVideoWithAPictureChangedATakeAndNewOptionsIsAllThereWhenR
     EXPECT_NE(stored.attribute("backgroundColour"), QString::number(0xFFFFFF));
     EXPECT_NE(stored.attribute("paperStyle"), "0");
     EXPECT_GT(loudest(takes(), QSysInfo::BigEndian), SPEECH_LEVEL);
-    EXPECT_GE(takes().size(), 2 * 22'050 * 2) << "a take of 2 s at least: 1.5 s waited for and 1 s of tail";
+    EXPECT_GE(takes().size(), 2 * 2 * 22'050 * 2)
+        << "two takes of 2 s at least: 1.5 s waited for and 1 s of tail";
 
     open();
     app->click(MENU);
@@ -211,6 +213,11 @@ TEST_F(OnlineJourney, ANewUserSavesOnlineOverwritesAndPublishesAVideoThatComesWi
 TEST_F(Journey, WithoutSoundOrNetworkAVideoIsMadeAndPlaysSilently) {
     open();
     enterScript(SCRIPT_TEXT);
+    app->click(RECORD);
+    waitFor(MESSAGE); // that the recording cannot start, over the recording bar
+    dismissMessages();
+    app->click(STOP);
+    waitFor(PICTURES_PAGE); // and the sentence has no take
     app->click(NEXT);
     waitFor(VIDEO_PAGE);
     waitForChanges(VIDEO, DRAWN_FRAMES, "the video to be drawn");
