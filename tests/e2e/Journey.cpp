@@ -70,10 +70,14 @@ void Journey::waitUntil(const std::function<bool()>& condition, const QString& w
         app->output());
 }
 
-QImage Journey::waitForStill() {
+QImage Journey::waitForStill(const QRectF& area) {
     QImage before = app->stage();
     QImage now;
-    EXPECT_TRUE(eventually([&] { return (now = app->stage()) == std::exchange(before, now); }));
+    waitUntil(
+        [&] {
+            return (now = app->stage()).copy(area.toRect()) == std::exchange(before, now).copy(area.toRect());
+        },
+        "the stage to come to rest");
     return now;
 }
 
@@ -92,7 +96,7 @@ void Journey::waitForChanges(const QRectF& area, int changes, const QString& wha
 }
 
 void Journey::dismissMessages() {
-    while (Stage::MESSAGE.on(waitForStill()))
+    while (Stage::MESSAGE.on(waitForStill(Stage::MESSAGE_BUTTONS)))
         app->click(Stage::MESSAGE_OK);
 }
 

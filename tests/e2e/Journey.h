@@ -29,8 +29,9 @@ public:
     /// Waits until the condition holds; `what` names it in the failure.
     void waitUntil(const std::function<bool()>& condition, const QString& what,
                    std::chrono::milliseconds timeout = 60s);
-    /// Waits until the stage has not changed for a moment.
-    QImage waitForStill();
+    /// Waits until that part of the stage has not changed for a moment, and gives the whole stage. A
+    /// playing video is never still.
+    QImage waitForStill(const QRectF& area = {{}, Stage::WINDOW});
     /// Waits until that part of the stage has changed so many times.
     void waitForChanges(const QRectF& area, int changes, const QString& what);
     /// Presses away the messages on show.

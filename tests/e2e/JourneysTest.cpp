@@ -82,7 +82,7 @@ TEST_F(VoicedJourney, AVideoWithAPictureChangedATakeAndNewOptionsIsAllThereWhenR
     }
 
     app->click(HAND);
-    waitForStill();
+    waitForStill(OPTIONS);
     app->click(BACKGROUND);
     waitFor(CHOOSER);
     waitForStill();
@@ -93,7 +93,7 @@ TEST_F(VoicedJourney, AVideoWithAPictureChangedATakeAndNewOptionsIsAllThereWhenR
     waitForStill();
     app->click(RECYCLED_PAPER);
     waitFor(VIDEO_PAGE);
-    const QImage options = waitForStill().copy(OPTIONS.toRect());
+    const QImage options = waitForStill(OPTIONS).copy(OPTIONS.toRect());
     close();
 
     const XmlElement project = parsed(projectFile());

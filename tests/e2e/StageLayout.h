@@ -67,6 +67,7 @@ inline constexpr QPointF FIRST_PROJECT{300, 350};
 inline constexpr Landmark PROJECT_LIST{{300, 350}, 0xFCFFF5};
 // The message dialog (its OK button lies lower the more lines it shows) and the question dialog
 inline constexpr QPointF MESSAGE_OK{375, 730};
+inline constexpr QRectF MESSAGE_BUTTONS{115, 660, 520, 140}; // below the video
 inline constexpr QPointF YES{509, 730};
 inline constexpr Landmark MESSAGE{{200, 730}, 0x0B7268};
 inline constexpr Landmark QUESTION{{200, 730}, 0xE6EDE6}; // its no button
