@@ -1,5 +1,7 @@
 #include "e2e/AppWindow.h"
 
+#include <QFile>
+
 #include <sys/prctl.h>
 
 #include <csignal>
@@ -18,7 +20,9 @@ QString number(double value) {
 
 AppWindow::AppWindow(const Desktop& desktop, const QProcessEnvironment& environment) : _desktop(desktop) {
     _app.setProcessEnvironment(environment);
+    // To a file, which never fills up as an unread pipe would and stops the app.
     _app.setProcessChannelMode(QProcess::MergedChannels);
+    _app.setStandardOutputFile(_folder.filePath("output.txt"));
     _app.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     _app.start(QM_BIN_DIR "/quillmark", {});
 
@@ -64,9 +68,9 @@ bool AppWindow::close() {
     return _app.waitForFinished(30'000) && _app.exitStatus() == QProcess::NormalExit && _app.exitCode() == 0;
 }
 
-std::string AppWindow::output() {
-    _output += _app.readAll();
-    return _output.toStdString();
+std::string AppWindow::output() const {
+    QFile file(_folder.filePath("output.txt"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
 } // namespace qm::e2e

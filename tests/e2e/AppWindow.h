@@ -29,14 +29,14 @@ public:
     /// Closes the window as its user would, and says whether the app then ended well.
     bool close();
     /// What the app wrote to its standard error, for failure messages.
-    std::string output();
+    std::string output() const;
 
 private:
     const Desktop& _desktop;
+    QTemporaryDir _folder;
     QProcess _app;
     QString _window;
     double _scale = 1;
-    QByteArray _output;
 };
 
 } // namespace qm::e2e

@@ -55,11 +55,13 @@ Desktop::Desktop(QSize size) {
     // The server picks a free display number and prints it, so that displays of tests that run side by side
     // never meet.
     _server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // Unread, its warnings could fill the pipe and stop it.
+    _server.setStandardErrorFile(QProcess::nullDevice());
     _server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
                            QString("%1x%2x24").arg(size.width()).arg(size.height())});
     const auto number = firstLine(_server);
     if (!number)
-        throw std::runtime_error("Xvfb did not start: " + _server.readAllStandardError().toStdString());
+        throw std::runtime_error("Xvfb did not start");
     _display = ':' + QString::fromLatin1(*number);
 }
 

@@ -71,11 +71,11 @@ void Journey::waitUntil(const std::function<bool()>& condition, const QString& w
 }
 
 QImage Journey::waitForStill(const QRectF& area) {
-    QImage before = app->stage();
-    QImage now;
+    QImage now = app->stage();
     waitUntil(
         [&] {
-            return (now = app->stage()).copy(area.toRect()) == std::exchange(before, now).copy(area.toRect());
+            const QImage before = std::exchange(now, app->stage());
+            return now.copy(area.toRect()) == before.copy(area.toRect());
         },
         "the stage to come to rest");
     return now;

@@ -45,7 +45,7 @@ public:
 
     /// In the storage folder's "Documents".
     QDir documents() const { return QDir(_storage.filePath("Documents")); }
-    /// The one project file in storage, parsed, once there is one.
+    /// The one project file in storage, once there is one.
     QByteArray projectFile() const;
     QString fileOfBrowser() const { return _home.filePath("opened.txt"); }
 
@@ -54,6 +54,7 @@ public:
 private:
     QTemporaryDir _storage;
     QTemporaryDir _home;
+    // The window opens as tall as the screen less 64 pixels, which the app leaves for a window frame.
     Desktop _desktop{Stage::WINDOW + QSize(50, 64)};
 };
 

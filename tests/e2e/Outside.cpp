@@ -16,6 +16,11 @@ void dieWithThisProcess(QProcess& process) {
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
+std::string readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
 void end(QProcess& process) {
     process.kill();
     process.waitForFinished();
@@ -25,11 +30,11 @@ void end(QProcess& process) {
 
 LocalServices::LocalServices() {
     dieWithThisProcess(_server);
+    _server.setStandardErrorFile(_data.filePath("errors.txt"));
     _server.start(QM_BIN_DIR "/qm-services", {"--port", "0", "--data", _data.filePath("services")});
     const auto address = firstLine(_server);
     if (!address)
-        throw std::runtime_error("qm-services did not start: " +
-                                 _server.readAllStandardError().toStdString());
+        throw std::runtime_error("qm-services did not start: " + readAll(_data.filePath("errors.txt")));
     _address = QString::fromLatin1(*address);
 }
 
