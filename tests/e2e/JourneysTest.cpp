@@ -96,14 +96,14 @@ TEST_F(VoicedJourney, AVideoWithAPictureChangedATakeAndNewOptionsIsAllThereWhenR
     const QImage options = waitForStill(OPTIONS).copy(OPTIONS.toRect());
     close();
 
-    const XmlElement project = parsed(projectFile());
-    const XmlElement stored = project.child("options");
+    const XmlElement stored = parsed(projectFile()).child("options");
     EXPECT_EQ(stored.attribute("showHand"), "no");
     EXPECT_NE(stored.attribute("backgroundColour"), QString::number(0xFFFFFF));
     EXPECT_NE(stored.attribute("paperStyle"), "0");
     EXPECT_GT(loudest(takes(), QSysInfo::BigEndian), SPEECH_LEVEL);
     EXPECT_GE(takes().size(), 2 * 2 * 22'050 * 2)
         << "two takes of 2 s at least: 1.5 s waited for and 1 s of tail";
+    const QByteArray takesBefore = takes();
 
     open();
     app->click(MENU);
@@ -117,6 +117,8 @@ TEST_F(VoicedJourney, AVideoWithAPictureChangedATakeAndNewOptionsIsAllThereWhenR
     waitFor(VIDEO_PAGE);
     EXPECT_TRUE(eventually([&] { return app->stage(OPTIONS) == options; })) << "the options are lost";
     close();
+    EXPECT_EQ(parsed(projectFile()).child("options").toString(), stored.toString());
+    EXPECT_EQ(takes(), takesBefore);
 }
 
 /// The stand-in for the online services as well, which the app uses for all of its addresses.
