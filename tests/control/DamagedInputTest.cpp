@@ -27,7 +27,7 @@ public:
         return chosen;
     }
 
-    /// Loads the folio and plays a while of it, or says why not.
+    /// Loads the folio and plays a while of it, if it is XML at all.
     void play(const QByteArray& bytes) {
         const Result<XmlElement> folio = XmlElement::parseBytes(bytes);
         if (!folio)
