@@ -12,7 +12,7 @@
 namespace qm::e2e {
 namespace {
 
-constexpr auto POLL_INTERVAL = 50ms;
+constexpr auto POLL_INTERVAL = 100ms;
 
 } // namespace
 
@@ -92,8 +92,9 @@ std::optional<QString> Desktop::findWindow(const QString& title) const {
 }
 
 QImage Desktop::screenshot(const QString& window) const {
+    // Uncompressed, which takes a quarter of the time that PNG takes.
     QImage shot;
-    shot.loadFromData(runTool("import", {"-display", _display, "-window", window, "png:-"}), "PNG");
+    shot.loadFromData(runTool("import", {"-display", _display, "-window", window, "bmp:-"}), "BMP");
     return shot.convertToFormat(QImage::Format_RGB32);
 }
 
