@@ -47,7 +47,7 @@ public:
     /// The project file, the thumbnail and two of the three takes differ from one version to the next.
     static ProjectPtr version(int number) {
         const QByteArray mark = QByteArray::number(number);
-        const ProjectPtr project = projectWithTakes("1", {mark.repeated(9000), "unchanged", mark + "last"});
+        ProjectPtr project = projectWithTakes("1", {mark.repeated(9000), "unchanged", mark + "last"});
         project->name = mark;
         project->thumbnail = "picture" + mark;
         return project;
