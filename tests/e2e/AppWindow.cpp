@@ -2,9 +2,6 @@
 
 #include <QFile>
 
-#include <sys/prctl.h>
-
-#include <csignal>
 #include <stdexcept>
 
 namespace qm::e2e {
@@ -23,7 +20,7 @@ AppWindow::AppWindow(const Desktop& desktop, const QProcessEnvironment& environm
     // To a file, which never fills up as an unread pipe would and stops the app.
     _app.setProcessChannelMode(QProcess::MergedChannels);
     _app.setStandardOutputFile(_folder.filePath("output.txt"));
-    _app.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    endWithThisProcess(_app);
     _app.start(QM_BIN_DIR "/quillmark", {});
 
     const bool shown = eventually([this] {

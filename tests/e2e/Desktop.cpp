@@ -16,6 +16,10 @@ constexpr auto POLL_INTERVAL = 100ms;
 
 } // namespace
 
+void endWithThisProcess(QProcess& process) {
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const QDeadlineTimer deadline(timeout);
     while (!condition()) {
@@ -54,7 +58,7 @@ QByteArray runTool(const QString& program, const QStringList& arguments,
 Desktop::Desktop(QSize size) {
     // The server picks a free display number and prints it, so that displays of tests that run side by side
     // never meet.
-    _server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    endWithThisProcess(_server);
     // Unread, its warnings could fill the pipe and stop it.
     _server.setStandardErrorFile(QProcess::nullDevice());
     _server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",

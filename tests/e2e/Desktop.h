@@ -15,6 +15,9 @@ using namespace std::chrono_literals;
 /// Asks `condition` again and again until it holds or the time runs out, and says whether it held.
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 30s);
 
+/// Has the kernel end the process when this one ends, however this one ends. Call before `start`.
+void endWithThisProcess(QProcess& process);
+
 /// The first line that a starting program prints, or nothing when it ends or stays silent.
 std::optional<QByteArray> firstLine(QProcess& process, std::chrono::milliseconds timeout = 20s);
 

@@ -4,17 +4,11 @@
 #include <QUrl>
 
 #include <httplib.h>
-#include <sys/prctl.h>
 
-#include <csignal>
 #include <stdexcept>
 
 namespace qm::e2e {
 namespace {
-
-void dieWithThisProcess(QProcess& process) {
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-}
 
 std::string readAll(const QString& path) {
     QFile file(path);
@@ -29,7 +23,7 @@ void end(QProcess& process) {
 } // namespace
 
 LocalServices::LocalServices() {
-    dieWithThisProcess(_server);
+    endWithThisProcess(_server);
     _server.setStandardErrorFile(_data.filePath("errors.txt"));
     _server.start(QM_BIN_DIR "/qm-services", {"--port", "0", "--data", _data.filePath("services")});
     const auto address = firstLine(_server);
@@ -52,7 +46,7 @@ std::optional<QByteArray> LocalServices::fetch(const QString& address) const {
 }
 
 Ear::Ear(const QString& source) {
-    dieWithThisProcess(_recorder);
+    endWithThisProcess(_recorder);
     _recorder.setStandardOutputFile(_folder.filePath("heard.raw"));
     _recorder.start("parec", {"--device", source, "--raw", "--format=s16le", "--rate=22050", "--channels=1",
                               "--latency-msec=50"});

@@ -29,7 +29,6 @@ inline constexpr QSize WINDOW{750, 1334};
 
 // Every page
 inline constexpr QPointF MENU{694, 65};
-inline constexpr QPointF BACK{100, 185};
 inline constexpr QPointF NEXT{650, 185};
 // The script page
 inline constexpr QPointF SCRIPT{375, 386};
