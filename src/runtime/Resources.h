@@ -15,7 +15,10 @@ bool add(const char* name, const char* begin, const char* end);
 
 } // namespace qm::Resources
 
+// The first argument names a variable, which parentheses would not allow.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define QM_EMBED(symbol, name, path)                                                                         \
     asm(".pushsection .rodata\n" #symbol "_begin: .incbin \"" path "\"\n" #symbol "_end:\n.popsection");     \
     extern "C" [[gnu::visibility("hidden")]] const char symbol##_begin[], symbol##_end[];                    \
     static const bool symbol = qm::Resources::add(name, symbol##_begin, symbol##_end);
+// NOLINTEND(bugprone-macro-parentheses)

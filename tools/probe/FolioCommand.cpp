@@ -54,7 +54,8 @@ void playFolio(const Arguments& arguments, Harness& harness) {
 
     int frame = 0;
     QJsonArray starts;
-    for (; !finished; ++frame) {
+    // The run reports its end through the subscription above.
+    while (!finished) {
         Turn::run([&] { canvas->tick(); });
         while (starts.size() < canvas->elementCount() &&
                !canvas->getDrawImageAtIndex(static_cast<int>(starts.size()))->hidden())
@@ -62,6 +63,7 @@ void playFolio(const Arguments& arguments, Harness& harness) {
         if (frame % every == 0)
             folder.resolve(QString::asprintf("%05d.png", frame))
                 .write(Images::encodePng(harness.stage->snapshot()));
+        ++frame;
     }
     print({{"frames", frame}, {"starts", starts}});
 }

@@ -70,7 +70,7 @@ QString StringFunctions::formatMSAsDescTime(double ms, DurationStyle style) {
     if (!(tenths >= 600))
         return numberToText(tenths / 10) + unit;
 
-    const QString minutes = numberToText(std::floor(tenths / 600)) + (style.shortUnits ? "m" : " min");
+    QString minutes = numberToText(std::floor(tenths / 600)) + (style.shortUnits ? "m" : " min");
     const double seconds = std::fmod(tenths, 600) / 10;
     if (!(seconds > 0))
         return minutes;

@@ -6,7 +6,7 @@
 #include "runtime/display/paint/Renderer.h"
 #include "runtime/text/TextField.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace qm {
 
@@ -161,10 +161,11 @@ void Sprite::paint(Renderer& renderer) const {
 }
 
 DisplayObject* Sprite::hit(QPointF point) {
-    for (const DisplayObjectPtr& child : _children | std::views::reverse) {
-        if (!child->transform().isInvertible())
+    for (auto entry = _children.rbegin(); entry != _children.rend(); ++entry) {
+        DisplayObject& child = **entry;
+        if (!child.transform().isInvertible())
             continue;
-        if (DisplayObject* found = child->objectAt(child->transform().inverted().map(point)))
+        if (DisplayObject* found = child.objectAt(child.transform().inverted().map(point)))
             return _pointerChildren ? found : this;
     }
     return _graphics && _graphics->shapes().contains(point) ? this : nullptr;

@@ -2,6 +2,7 @@
 #include "runtime/formats/XmlEntities.h"
 
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <pugixml.hpp>
 

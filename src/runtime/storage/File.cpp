@@ -112,7 +112,7 @@ std::vector<File> File::list() const {
 
 QByteArray File::read() const {
     QFile file(_path);
-    const QByteArray bytes = !isNull() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray bytes = !isNull() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (!file.isOpen() || file.error() != QFile::NoError)
         throw FileError(_path + ": " + file.errorString());
     return bytes;

@@ -5,8 +5,6 @@
 #include "runtime/text/TextEditor.h"
 #include "runtime/text/TextLayout.h"
 
-#include <ranges>
-
 namespace qm {
 namespace {
 
@@ -214,9 +212,9 @@ Cursor TextField::cursorAt(QPointF point) const {
 
 const TextRange* TextField::linkAt(QPointF point) const {
     const int index = _ranges.empty() ? -1 : layout().characterAt(point - textOrigin());
-    for (const TextRange& range : _ranges | std::views::reverse) {
-        if (!range.link.isEmpty() && index >= range.start && index < range.start + range.length)
-            return &range;
+    for (auto range = _ranges.rbegin(); range != _ranges.rend(); ++range) {
+        if (!range->link.isEmpty() && index >= range->start && index < range->start + range->length)
+            return &*range;
     }
     return nullptr;
 }

@@ -2,7 +2,10 @@
 
 #include "runtime/Subscription.h"
 
+#include <QtGlobal>
+
 #include <deque>
+#include <vector>
 
 namespace qm {
 

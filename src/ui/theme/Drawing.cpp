@@ -3,6 +3,8 @@
 #include "runtime/Resources.h"
 #include "runtime/display/Artwork.h"
 
+#include <map>
+
 namespace qm {
 
 using namespace Theme;
