@@ -12,10 +12,6 @@ namespace {
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 bool isSign(QChar c) {
     return c == u'-' || c == u'+';
 }
@@ -49,6 +45,10 @@ double decimal(QStringView text) {
 }
 
 } // namespace
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 bool startsNumber(QChar c) {
     return isDigit(c) || isSign(c) || c == u'.';

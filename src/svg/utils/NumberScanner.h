@@ -7,6 +7,9 @@
 /// Cuts numbers out of SVG texts and converts them strictly; `SVGUnits` is the lenient reader on top.
 namespace qm::NumberScanner {
 
+/// An ASCII digit: SVG numbers have no others.
+bool isDigit(QChar c);
+
 /// Whether a number can begin with this character: a digit, a sign or a point.
 bool startsNumber(QChar c);
 

@@ -12,15 +12,12 @@
 
 namespace qm {
 
+using NumberScanner::isDigit;
 using NumberScanner::plainNumber;
 
 namespace {
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
-
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
 
 int hexValue(QChar c) {
     const char16_t lower = c.unicode() | 0x20U;
