@@ -108,13 +108,17 @@ QPointF ScrollPane::withinRange(QPointF position) const {
             std::min(std::max(0.0, position.y()), limit.y())};
 }
 
+double ScrollPane::barTrack(double side) const {
+    return std::max(0.0, side - 2 * BAR_INSET - _barEndInset);
+}
+
 QRectF ScrollPane::barRect(Qt::Orientation orientation) const {
     const bool vertical = orientation == Qt::Vertical;
     const double limit = vertical ? range().y() : range().x();
     if (limit <= 0)
         return {};
     const QSizeF size = vertical ? _size : _size.transposed();
-    const double track = std::max(0.0, size.height() - 2 * BAR_INSET - _barEndInset);
+    const double track = barTrack(size.height());
     const double length = std::max(BAR_MIN_LENGTH, track * size.height() / (size.height() + limit));
     const double along = BAR_INSET + (track - length) * (vertical ? scrollY() : scrollX()) / limit;
     const double across = size.width() - BAR_INSET - BAR_WIDTH;
@@ -160,7 +164,7 @@ void ScrollPane::press(const PointerEvent& event) {
 
     const QRectF upright = barRect(Qt::Vertical), level = barRect(Qt::Horizontal);
     const auto gearing = [this](double limit, double side, double length) {
-        return limit / std::max(1.0, side - 2 * BAR_INSET - _barEndInset - length);
+        return limit / std::max(1.0, barTrack(side) - length);
     };
     if (!upright.isEmpty() && point.x() > _size.width() - BAR_GRIP) {
         _drag.gearing = {0, gearing(range().y(), _size.height(), upright.height())};

@@ -62,6 +62,8 @@ private:
 
     QPointF range() const;
     QPointF withinRange(QPointF position) const;
+    /// The length along which a bar moves, on a side of the pane of this length.
+    double barTrack(double side) const;
     QRectF barRect(Qt::Orientation orientation) const;
     void drawBars();
     void layOut();
