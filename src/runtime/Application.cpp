@@ -33,6 +33,8 @@ void requestQuit(int /*signal*/) {
     eventfd_write(quitRequests, 1);
 }
 
+constexpr auto NO_DISPLAY = "there is no display that it can open";
+
 /// While the platform starts: what it said, and the name that the line on a failure begins with.
 QString startingName;
 QStringList startingMessages;
@@ -44,8 +46,8 @@ void holdStartingMessage(QtMsgType type, const QMessageLogContext& /*context*/, 
         return;
     }
     const QString cause = startingMessages.isEmpty() ? message : startingMessages.first();
-    std::fprintf(stderr, "%s cannot start: there is no display that it can open (%s)\n",
-                 qUtf8Printable(startingName), qUtf8Printable(cause));
+    std::fprintf(stderr, "%s cannot start: %s (%s)\n", qUtf8Printable(startingName), NO_DISPLAY,
+                 qUtf8Printable(cause));
     std::_Exit(1);
 }
 
@@ -64,8 +66,7 @@ struct Application::Platform {
 Application::Application(Display display, const QString& name) {
     if (display == Display::Screen && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        throw std::runtime_error(
-            "there is no display that it can open (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        throw std::runtime_error(std::string(NO_DISPLAY) + " (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     // Qt grumbles when there is no login session. The instruments need none, and keep stderr for errors.
     if (display == Display::Offscreen)
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
