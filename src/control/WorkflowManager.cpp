@@ -136,7 +136,7 @@ void WorkflowManager::processSentences(const ProjectPtr& project) {
 }
 
 void WorkflowManager::tellOnceOverlayShows(Message<ProjectPtr> message, const ProjectPtr& project) {
-    _overlayWait =
+    _overlayWaits +=
         Clock::setTimeout(OVERLAY_WAIT_MS, [message, project] { OrvelleBus::tell(message, project); });
 }
 

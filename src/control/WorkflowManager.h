@@ -106,7 +106,8 @@ private:
     /// The rating check has had its turn in this run.
     bool _oncePerSession = false;
     Subscriptions _subscriptions;
-    Subscription _overlayWait;
+    /// One for each step that waits for its overlay: a second step never cuts short the wait of the first.
+    Subscriptions _overlayWaits;
 };
 
 } // namespace qm

@@ -1,7 +1,9 @@
 #include "common/ui/utilities/SupportLog.h"
+#include "control/JotterFakeFolio.h"
 #include "control/SentencesManager.h"
 #include "control/WorkflowTest.h"
 #include "runtime/Application.h"
+#include "runtime/time/Clock.h"
 #include "support/FailingDisk.h"
 
 namespace qm {
@@ -23,6 +25,22 @@ TEST_F(ProjectSteps, AScriptIsNamedAndSavedBeforeItIsAnalysed) {
     reopen();
     EXPECT_EQ(project->name, "My title");
     EXPECT_EQ(sentence(1).text, "The dog runs");
+}
+
+TEST_F(ProjectSteps, AStepThatWaitsForItsOverlayIsNotCutShortByTheNext) {
+    enterScript("The dog runs.");
+    std::vector<double> analysed, converted;
+    subscriptions += OrvelleBus::listen(SentencesManager::MSG_SCRIPT_TO_SENTENCES,
+                                        [&] { analysed.push_back(Clock::now()); });
+    subscriptions += OrvelleBus::listen(JotterFakeFolio::MSG_CONVERT_PROJECT_TO_FOLIO,
+                                        [&] { converted.push_back(Clock::now()); });
+    const double start = Clock::now();
+    OrvelleBus::tell(WorkflowManager::MSG_PROCESS_SENTENCES, project);
+    clock.advance(50);
+    OrvelleBus::tell(WorkflowManager::MSG_PROCESS_SCRIPT, project);
+    clock.advance(1000);
+    EXPECT_THAT(converted, ElementsAre(start + 100));
+    EXPECT_THAT(analysed, ElementsAre(start + 150));
 }
 
 TEST_F(ProjectSteps, AProjectGoesFromScriptToVideo) {
