@@ -43,14 +43,12 @@ QString replaceQuestion(const SentenceData& sentence) {
 }
 
 QString aboutText() {
-    return QStringList{"Quillmark Go!",
-                       "Version " + Device::current().appVersion,
-                       "An app from Orvelle Labs",
-                       "",
-                       "What would make this app better?",
-                       "Give us feedback at",
-                       QUrl::fromUserInput(Settings::current().labsUrl).host()}
-        .join('\n');
+    QStringList lines{"Quillmark Go!", "Version " + Device::current().appVersion, "An app from Orvelle Labs",
+                      "", "What would make this app better?"};
+    // Without a site the invitation would end in mid-air.
+    if (const QString site = QUrl::fromUserInput(Settings::current().labsUrl).host(); !site.isEmpty())
+        lines << "Give us feedback at" << site;
+    return lines.join('\n');
 }
 
 void fillLayer(ContainerBase& layer, const DisplayObjectPtr& view) {

@@ -110,6 +110,17 @@ TEST_F(Dialogs, TheAboutTextOpensTheLabsSiteButThePlaceBesideItOnlyCloses) {
     EXPECT_EQ(openDialogs(), 0);
 }
 
+TEST_F(Dialogs, WithoutALabsSiteTheAboutTextAsksForNoFeedbackThere) {
+    QStringList opened;
+    subscriptions += Browser::intercept([&](const QString& address) { opened.append(address); });
+    press("logo");
+    EXPECT_EQ(textOf("message"), "Quillmark Go!\nVersion " + Device::current().appVersion +
+                                     "\nAn app from Orvelle Labs\n\nWhat would make this app better?");
+    press("message");
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_EQ(openDialogs(), 0);
+}
+
 TEST_F(Dialogs, AToastTakesTheFirstPressOrGoesByItself) {
     note(W::MSG_SHOW_MENU);
     OrvelleBus::tell(W::MSG_SHOW_FORM_ERROR, "one");
