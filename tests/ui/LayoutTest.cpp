@@ -139,5 +139,34 @@ TEST_F(PageBase, ADisabledScrollerHoldsItsContentUnclippedUntilItGetsOneToScroll
     EXPECT_EQ(scroller->scrollY(), 400);
 }
 
+TEST_F(PageBase, ADisabledScrollerLetsNoPressOrWheelReachWhatItHolds) {
+    const auto scroller = stage->add<Scroller>();
+    scroller->setWidth(100);
+    scroller->setHeight(100);
+    const auto content = std::make_shared<Sprite>();
+    fillBox(*content, {0, 0, 100, 500}, 0);
+    const auto button = content->add();
+    fillBox(*button, {0, 0, 50, 50}, 0);
+    int presses = 0;
+    const Subscription onPress = button->on(DisplayObject::PRESS, [&] { ++presses; });
+    scroller->setScrollContent(content);
+
+    const auto pressAndTurnTheWheel = [&] {
+        stage->tap({25, 25});
+        stage->wheel({25, 25}, 100);
+        clock.advance(500);
+    };
+
+    scroller->disableScroll();
+    pressAndTurnTheWheel();
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(scroller->scrollY(), 0);
+
+    scroller->enableScroll();
+    pressAndTurnTheWheel();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(scroller->scrollY(), 100);
+}
+
 } // namespace
 } // namespace qm

@@ -31,11 +31,14 @@ DisplayObjectPtr Scroller::setScrollContent(const DisplayObjectPtr& content) {
 void Scroller::disableScroll() {
     _scrollDisabled = true;
     setEnabled(false);
+    setPointerEnabled(false);
 }
 
 void Scroller::enableScroll() {
-    if (std::exchange(_scrollDisabled, false))
+    if (std::exchange(_scrollDisabled, false)) {
         setEnabled(true);
+        setPointerEnabled(true);
+    }
 }
 
 void Scroller::scrollEnd() {

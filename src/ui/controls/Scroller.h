@@ -14,6 +14,7 @@ public:
 
     /// While scrolling is disabled the content becomes a plain child, and is not clipped.
     DisplayObjectPtr setScrollContent(const DisplayObjectPtr& content) override;
+    /// The pane then takes no input at all: presses pass through it and all that it holds.
     void disableScroll();
     void enableScroll();
     bool scrollDisabled() const { return _scrollDisabled; }
