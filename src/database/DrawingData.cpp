@@ -73,7 +73,21 @@ void rebuildList() {
         else
             reportWhileOpening(file.name() + ": " + document.error());
     }
-    DrawingData::updateProjectFile();
+}
+
+/// Reads the list file, or rebuilds the list in memory when it cannot. Gives whether it rebuilt.
+bool readOrRebuildList() {
+    DrawingData::xmlDrawData = {};
+    if (const std::optional<QByteArray> bytes = DrawingData::readFile(DrawingData::DRAW_DATA)) {
+        if (const Result<XmlElement> list = XmlElement::parseBytes(*bytes))
+            DrawingData::xmlDrawData = *list;
+        else
+            reportWhileOpening(list.error());
+    }
+    if (DrawingData::xmlDrawData)
+        return false;
+    rebuildList();
+    return true;
 }
 
 FilePro fileIn(bool docs, const QString& name) {
@@ -83,15 +97,8 @@ FilePro fileIn(bool docs, const QString& name) {
 } // namespace
 
 void DrawingData::openOrCreateData() {
-    xmlDrawData = {};
-    if (const std::optional<QByteArray> bytes = readFile(DRAW_DATA)) {
-        if (const Result<XmlElement> list = XmlElement::parseBytes(*bytes))
-            xmlDrawData = *list;
-        else
-            reportWhileOpening(list.error());
-    }
-    if (!xmlDrawData)
-        rebuildList();
+    if (readOrRebuildList())
+        updateProjectFile();
 }
 
 bool DrawingData::dataExists() {
@@ -105,8 +112,9 @@ void DrawingData::updateProjectFile() {
 
 void DrawingData::appendItem(const QString& title, const QString& id, const QString& fileName,
                              const QString& folderName) {
-    XmlElement list = loadedList();
-    describe(list.appendChild(XmlElement("item")), title, id, fileName, folderName);
+    if (!xmlDrawData)
+        readOrRebuildList();
+    describe(xmlDrawData.appendChild(XmlElement("item")), title, id, fileName, folderName);
 }
 
 bool DrawingData::folioNameInUse(const QString& name, const QString& id) {

@@ -30,7 +30,7 @@ public:
     static bool dataExists();
     /// Writes the list file, if the list is loaded.
     static void updateProjectFile();
-    /// Does not write the list file.
+    /// Does not write the list file, even when it loads the list first and has to rebuild it.
     static void appendItem(const QString& title, const QString& id, const QString& fileName,
                            const QString& folderName = {});
     /// Whether a folio other than `id` has that title, in any letter case.

@@ -66,6 +66,20 @@ TEST_F(DrawingDataTest, StoringKeepsTheItemsOfAListThatWasNotLoadedAndRenewsItem
     EXPECT_EQ(DrawingData::readFile("1.drawing.thumb"), "png");
 }
 
+TEST_F(DrawingDataTest, AppendingToAListThatWasNotLoadedLeavesTheListFileAsItWas) {
+    DrawingData::writeFile("1.drawing", folioFile("1", "One"));
+    for (const std::optional<QByteArray>& listFile :
+         {std::optional<QByteArray>(), std::optional<QByteArray>("<data")}) {
+        restart();
+        if (listFile)
+            DrawingData::writeFile(DrawingData::DRAW_DATA, *listFile);
+        DrawingData::appendItem("Two", "2", "2.drawing");
+        EXPECT_EQ(DrawingData::readFile(DrawingData::DRAW_DATA), listFile);
+        DrawingData::updateProjectFile();
+        EXPECT_THAT(listed(), ElementsAre("1 One", "2 Two"));
+    }
+}
+
 TEST_F(DrawingDataTest, NamesOutsideAsciiSurviveTheAsciiListFile) {
     store("1", "Café 日本 🎬");
     const QByteArray file = *DrawingData::readFile(DrawingData::DRAW_DATA);
