@@ -2,26 +2,40 @@
 
 #include "common/DrawGlobals.h"
 #include "common/enum/VoiceoverExistence.h"
+#include "common/ui/utilities/SupportLog.h"
 #include "common/utilities/IDUtil.h"
 #include "osprey/Debug.h"
 
 namespace qm {
 namespace {
 
-void copyVoiceoverFiles(const QString& fromID, const QString& toID) {
+constexpr auto REPORTER = "database::FolioFileStructure";
+
+/// Gives whether every file that exists was copied.
+bool copyVoiceoverFiles(const QString& fromID, const QString& toID) {
     if (fromID == toID || !IDUtil::isPlainName(fromID) || !IDUtil::isPlainName(toID))
-        return;
+        return true;
+    bool copied = true;
     for (const char* ending : {".drawing.voiceover.mp3", ".drawing.voiceover", ".drawing.voiceoverx"}) {
         const File source = DrawGlobals::docsPath(fromID + ending).file;
-        if (source.exists())
-            source.copyTo(DrawGlobals::docsPath(toID + ending).file);
+        try {
+            if (source.exists())
+                source.copyTo(DrawGlobals::docsPath(toID + ending).file);
+        } catch (const FileError& error) {
+            const QString message = QString("saveDrawingToXML: ") + error.what();
+            Debug::error(message);
+            SupportLog::report(REPORTER, message, LogLevel::CaughtError);
+            copied = false;
+        }
     }
+    return copied;
 }
 
 } // namespace
 
-XmlElement FolioFileStructure::saveDrawingToXML(const FileStructureVO& vo) const {
+XmlElement FolioFileStructure::saveDrawingToXML(const FileStructureVO& vo) {
     Debug::log("save drawing to xml");
+    _voiceoverCopyFailed = false;
     XmlElement root("drawing");
     root.setAttribute("app", vo.app);
     root.setAttribute("ver", vo.version);
@@ -44,7 +58,7 @@ XmlElement FolioFileStructure::saveDrawingToXML(const FileStructureVO& vo) const
 
     root.setAttribute("voiceOver", vo.voiceOver);
     if (vo.voiceOver == VoiceoverExistence::EXISTS) {
-        copyVoiceoverFiles(vo.previousUID, vo.uniqueID);
+        _voiceoverCopyFailed = !copyVoiceoverFiles(vo.previousUID, vo.uniqueID);
         root.setAttribute("voiceOverVolume", vo.voiceOverVolume);
     }
 

@@ -1,4 +1,5 @@
 #include "common/DrawGlobals.h"
+#include "common/ui/utilities/SupportLog.h"
 #include "database/DrawingData.h"
 #include "drawing/DrawCanvas.h"
 #include "runtime/formats/Images.h"
@@ -151,10 +152,6 @@ TEST_F(CanvasEditingTest, ASavedFolioLoadsAndSavesAsTheSameDocument) {
     canvas->drawOptions.paperStyle = 4;
     DrawGlobals::docsPath("41.drawing.voiceover").writeFile("take");
     canvas->previousUID = "41";
-    {
-        const FailingDisk disk;
-        EXPECT_THROW(canvas->getXML(), FileError);
-    }
 
     int saves = 0;
     const Subscription saved = canvas->on(DrawCanvas::XML_SAVED, [&] { ++saves; });
@@ -179,6 +176,33 @@ TEST_F(CanvasEditingTest, ASavedFolioLoadsAndSavesAsTheSameDocument) {
     EXPECT_EQ(document.children().at(1).attribute("customHandMD5"), canvas->defaultHandMD5());
     load(document.copy());
     EXPECT_EQ(canvas->getXML().toString(), document.toString());
+}
+
+TEST_F(CanvasEditingTest, AVoiceoverThatCannotBeCopiedIsLoggedAndTheSaveStillEnds) {
+    DrawGlobals::cachePath("42.drawing.voiceover").writeFile(QByteArray(400, 0));
+    load(*XmlElement::parse(R"(<drawing uniqueID="42" voiceOver="exists"/>)"));
+    DrawGlobals::docsPath("41.drawing.voiceover").writeFile("take");
+    canvas->previousUID = "41";
+    int saves = 0;
+    const Subscription saved = canvas->on(DrawCanvas::XML_SAVED, [&] { ++saves; });
+    {
+        const FailingDisk disk(0, 1);
+        canvas->saveToXML();
+        clock.advance(20);
+        EXPECT_TRUE(disk.hasFailed());
+    }
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(canvas->lastSavedXML().attribute("voiceOver"), "exists");
+    EXPECT_TRUE(SupportLog::getLog().contains("saveDrawingToXML: "));
+    EXPECT_FALSE(DrawGlobals::docsPath("42.drawing.voiceover").exists());
+
+    // The id is kept, so the next save copies the voiceover.
+    EXPECT_EQ(canvas->previousUID, "41");
+    canvas->saveToXML();
+    clock.advance(20);
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(DrawingData::readFile("42.drawing.voiceover"), "take");
+    EXPECT_EQ(canvas->previousUID, "");
 }
 
 TEST_F(CanvasEditingTest, StoringInTheLibraryWritesTheFolioAndItsThumbnailAndDropsTheBackup) {

@@ -16,8 +16,9 @@ constexpr double SAVE_DELAY_MS = 20;
 } // namespace
 
 XmlElement FolioSaver::getXML() {
-    XmlElement document = FolioFileStructure().saveDrawingToXML(prepareDataToSave());
-    if (_canvas.voiceoverTrack())
+    FolioFileStructure structure;
+    XmlElement document = structure.saveDrawingToXML(prepareDataToSave());
+    if (_canvas.voiceoverTrack() && !structure.voiceoverCopyFailed())
         _canvas.previousUID.clear();
     for (const DrawImagePtr& view : _canvas.elementContainer().views())
         view->properties()->changes = false;

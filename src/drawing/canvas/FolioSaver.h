@@ -14,8 +14,8 @@ public:
     FolioSaver(const FolioSaver&) = delete;
     FolioSaver& operator=(const FolioSaver&) = delete;
 
-    /// Clears the elements' changed flags. A voiceover is copied from the canvas's `previousUID`, once; when
-    /// that fails it throws `FileError`, and the canvas stays as it was.
+    /// Clears the elements' changed flags. A voiceover is copied from the canvas's `previousUID`, which is
+    /// then cleared; when the copy fails, it is logged and the id kept, so that the next save tries again.
     XmlElement getXML();
     /// In a moment: keeps the document, clears the changed flag and raises `XML_SAVED`.
     void saveToXML();
