@@ -83,7 +83,7 @@ void MorphElement::prepareContainers() {
     const DrawImagePtr source = from();
     const DrawImagePtr target = to();
     if (source && target && source->preparedCommands() && target->preparedCommands())
-        _strokes.emplace(*source->preparedCommands(), *target->preparedCommands());
+        _strokes = MorphStrokes::create(*source->preparedCommands(), *target->preparedCommands());
 
     _posContainer = std::make_shared<Sprite>();
     _rotContainer = _posContainer->add();

@@ -29,8 +29,8 @@ public:
                  const std::shared_ptr<DrawCanvas>& canvas);
     ~MorphElement() override { cancel(); }
 
-    /// The target's `morphRemoveOld` says whether the source is hidden. Unless both elements have stroke
-    /// lists, the first step shows the target and ends the morph.
+    /// The target's `morphRemoveOld` says whether the source is hidden. Unless both elements have whole
+    /// stroke lists, the first step shows the target and ends the morph.
     void morph(const Options& options);
     /// One step, unless the canvas is paused. After a cancel it starts over.
     void tick(double frameRate);

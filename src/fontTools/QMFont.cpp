@@ -42,6 +42,11 @@ Result<XmlElement> firstEntryOf(const QByteArray& bytes) {
     return XmlElement::parse(QString::fromUtf8(*entry));
 }
 
+void reportFailure(const QString& message) {
+    Debug::error(message);
+    SupportLog::report(REPORTER, message, LogLevel::CaughtError);
+}
+
 QMFontPtr unreadableFile(const QString& reason) {
     SupportLog::report(REPORTER, "createFromFile: " + reason, LogLevel::CaughtError);
     return nullptr;
@@ -204,13 +209,26 @@ XmlElement QMFont::getAsXML() {
     return fontXML;
 }
 
-QByteArray QMFont::getAsZipBytes() {
-    return *writeZip({{.name = "font.xml", .data = getAsXML().toString().toUtf8()}});
+std::optional<QByteArray> QMFont::getAsZipBytes() {
+    Result<QByteArray> archive = writeZip({{.name = "font.xml", .data = getAsXML().toString().toUtf8()}});
+    if (!archive) {
+        reportFailure("getAsZipBytes: " + archive.error());
+        return std::nullopt;
+    }
+    return *std::move(archive);
 }
 
-FilePro QMFont::saveToCustomFile() {
+std::optional<FilePro> QMFont::saveToCustomFile() {
+    const std::optional<QByteArray> bytes = getAsZipBytes();
+    if (!bytes)
+        return std::nullopt;
     FilePro file = ownFile();
-    file.writeFile(getAsZipBytes());
+    try {
+        file.writeFile(*bytes);
+    } catch (const FileError& error) {
+        reportFailure(QString("saveToCustomFile: ") + error.what());
+        return std::nullopt;
+    }
     changed = false;
     return file;
 }

@@ -4,6 +4,7 @@
 #include "fontTools/FontCharacter.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qm {
@@ -52,9 +53,11 @@ public:
 
     /// The kept XML itself, brought up to date, or else a new element of version 0.
     XmlElement getAsXML();
-    QByteArray getAsZipBytes();
-    /// Writes the font's own file in "Documents/". Throws `FileError` when it cannot.
-    FilePro saveToCustomFile();
+    /// None, and logged, when the archive cannot be made.
+    std::optional<QByteArray> getAsZipBytes();
+    /// Writes the font's own file in "Documents/". None, and logged, when it cannot; the font then stays
+    /// changed.
+    std::optional<FilePro> saveToCustomFile();
     void deleteFontFile() const;
 
     QString name;

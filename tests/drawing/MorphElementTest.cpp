@@ -16,7 +16,7 @@ TidyCommand listOf(std::vector<int> commands, std::vector<double> data, double s
 }
 
 TEST(MorphStrokes, TheShorterListIsPaddedWithItsFirstCurveAndBothBecomePairs) {
-    const MorphStrokes strokes(
+    const MorphStrokes strokes = *MorphStrokes::create(
         listOf({1, 2, 2}, {1, 1, 2, 2, 3, 3}),
         listOf({1, 3, 3, 3}, {10, 10, 20, 20, 30, 30, 40, 40, 50, 50, 60, 60, 70, 70}, 3));
     EXPECT_THAT(strokes.actualMorph(0, 2).commands, ElementsAre(1, 3, 1, 3, 1, 3));
@@ -29,8 +29,23 @@ TEST(MorphStrokes, TheShorterListIsPaddedWithItsFirstCurveAndBothBecomePairs) {
 }
 
 TEST(MorphStrokes, AValueThatTheTargetLacksStaysAsInTheSource) {
-    const MorphStrokes strokes(listOf({1, 3}, {0, 0, 1, 1, 2, 2}), listOf({1, 1}, {10, 10, 20, 20}));
+    const MorphStrokes strokes =
+        *MorphStrokes::create(listOf({1, 3}, {0, 0, 1, 1, 2, 2}), listOf({1, 1}, {10, 10, 20, 20}));
     EXPECT_THAT(strokes.actualMorph(1, 1).data, ElementsAre(10, 10, 20, 20, 2, 2));
+}
+
+TEST(MorphStrokes, AListThatLacksCoordinatesOrWidthsGivesNoMorph) {
+    const TidyCommand whole = listOf({1, 3}, {0, 0, 1, 1, 2, 2});
+    TidyCommand withoutWidth = whole;
+    withoutWidth.line_width.pop_back();
+    const std::vector<TidyCommand> broken{listOf({1, 3}, {0, 0, 1, 1, 2}), listOf({1, 2}, {0, 0, 1}),
+                                          listOf({1}, {}), withoutWidth};
+    for (const TidyCommand& list : broken) {
+        EXPECT_FALSE(MorphStrokes::create(list, whole));
+        EXPECT_FALSE(MorphStrokes::create(whole, list));
+        EXPECT_FALSE(MorphStrokes::makeAllCommandsCurves(list));
+    }
+    EXPECT_TRUE(SupportLog::getLog().contains("morph: a stroke list lacks coordinates or line widths"));
 }
 
 class Morph : public FolioTest {

@@ -3,6 +3,7 @@
 #include "fontTools/QMFontList.h"
 #include "runtime/formats/Zip.h"
 #include "support/AppTest.h"
+#include "support/FailingDisk.h"
 
 #include <random>
 
@@ -70,7 +71,7 @@ TEST_F(QMFontTest, Version2SettingsRedrawTheGlyphsAndTravelWithTheFile) {
     font->setFilled(true);
     font->setStrokeWidth(1.5);
 
-    for (const QMFontPtr& changed : {font, QMFont::createFromBytes(font->getAsZipBytes())}) {
+    for (const QMFontPtr& changed : {font, QMFont::createFromBytes(*font->getAsZipBytes())}) {
         const XmlElement path = changed->characters.at(0).svgXML.child("path");
         EXPECT_EQ(path.attribute("fill"), "#000000");
         EXPECT_EQ(path.attribute("stroke-width"), "1.5");
@@ -93,10 +94,11 @@ TEST_F(QMFontTest, AFontWithoutKeptXmlIsSavedAsVersion0WithoutOverhangs) {
     font->setStrokeWidth(9);
     EXPECT_EQ(font->strokeWidth(), 0);
 
-    const FilePro file = font->saveToCustomFile();
-    EXPECT_EQ(file.file, FilePro("Documents/4000000000.qmfont").file);
+    const std::optional<FilePro> file = font->saveToCustomFile();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->file, FilePro("Documents/4000000000.qmfont").file);
     EXPECT_FALSE(font->changed);
-    EXPECT_EQ(ZipReader::open(*file.readFile())->names(), QStringList{"font.xml"});
+    EXPECT_EQ(ZipReader::open(*file->readFile())->names(), QStringList{"font.xml"});
 
     const QMFontPtr saved = QMFont::getFontByName("Écriture");
     ASSERT_TRUE(saved);
@@ -110,7 +112,17 @@ TEST_F(QMFontTest, AFontWithoutKeptXmlIsSavedAsVersion0WithoutOverhangs) {
     EXPECT_EQ(after.overhang, 0);
 
     saved->deleteFontFile();
-    EXPECT_FALSE(file.exists());
+    EXPECT_FALSE(file->exists());
+}
+
+TEST_F(QMFontTest, AFontThatCannotBeSavedSaysSoAndStaysChanged) {
+    const QMFontPtr font = QMFont::getFontByName("Basic");
+    font->changed = true;
+    const FailingDisk disk(0, 1);
+    EXPECT_FALSE(font->saveToCustomFile());
+    EXPECT_TRUE(disk.hasFailed());
+    EXPECT_TRUE(font->changed);
+    EXPECT_TRUE(SupportLog::getLog().contains("saveToCustomFile: "));
 }
 
 TEST_F(QMFontTest, DamagedAndGiantFontsAreRefusedAndLogged) {
@@ -156,7 +168,7 @@ TEST_F(QMFontTest, RandomlyDamagedFontsAreRefusedOrSurviveBeingWrittenBack) {
         if (!font)
             continue;
         ++readable;
-        const QMFontPtr again = QMFont::createFromBytes(font->getAsZipBytes());
+        const QMFontPtr again = QMFont::createFromBytes(*font->getAsZipBytes());
         ASSERT_TRUE(again) << "round " << round;
         EXPECT_EQ(again->characters.size(), font->characters.size()) << "round " << round;
     }

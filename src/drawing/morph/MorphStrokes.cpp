@@ -1,10 +1,15 @@
 #include "drawing/morph/MorphStrokes.h"
 
+#include "common/ui/utilities/SupportLog.h"
+#include "osprey/Debug.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace qm {
 namespace {
+
+constexpr auto REPORTER = "drawing.morph::MorphStrokes";
 
 /// One entry of a stroke list. Only a curve has a control point of its own; the others' is their end.
 struct Command {
@@ -14,15 +19,20 @@ struct Command {
     QPointF end;
 };
 
-std::vector<Command> commandsOf(const TidyCommand& list) {
+/// None when a command lacks its coordinates or its line width.
+std::optional<std::vector<Command>> commandsOf(const TidyCommand& list) {
+    if (list.line_width.size() < list.commands.size())
+        return std::nullopt;
     std::vector<Command> commands;
     std::size_t first = 0;
     for (std::size_t i = 0; i < list.commands.size(); ++i) {
         const std::size_t last = first + TidyCommand::coordinateCount(list.commands[i]) - 2;
+        if (last + 1 >= list.data.size())
+            return std::nullopt;
         commands.push_back({list.commands[i],
-                            list.line_width.at(i),
-                            {list.data.at(first), list.data.at(first + 1)},
-                            {list.data.at(last), list.data.at(last + 1)}});
+                            list.line_width[i],
+                            {list.data[first], list.data[first + 1]},
+                            {list.data[last], list.data[last + 1]}});
         first = last + 2;
     }
     return commands;
@@ -44,15 +54,26 @@ TidyCommand emptyList(double scale) {
 
 } // namespace
 
-MorphStrokes::MorphStrokes(const TidyCommand& source, const TidyCommand& target)
-    : _tidyFrom(makeAllCommandsCurves(source)), _tidyTo(makeAllCommandsCurves(target)) {
-    const int curves = std::max(_tidyFrom.countCurves(), _tidyTo.countCurves());
-    for (TidyCommand* list : {&_tidyFrom, &_tidyTo}) {
-        increaseCurves(*list, curves);
-        *list = everyPathHasMoveTo(*list);
+std::optional<MorphStrokes> MorphStrokes::create(const TidyCommand& source, const TidyCommand& target) {
+    std::optional<TidyCommand> from = makeAllCommandsCurves(source);
+    std::optional<TidyCommand> to = makeAllCommandsCurves(target);
+    if (!from || !to) {
+        const QString message = "morph: a stroke list lacks coordinates or line widths";
+        Debug::warn(message);
+        SupportLog::report(REPORTER, message, LogLevel::InvalidContent);
+        return std::nullopt;
     }
-    _smallestCommands = std::min(_tidyFrom.commands.size(), _tidyTo.commands.size());
+    const int curves = std::max(from->countCurves(), to->countCurves());
+    for (TidyCommand* list : {&*from, &*to}) {
+        increaseCurves(*list, curves);
+        *list = *everyPathHasMoveTo(*list);
+    }
+    return MorphStrokes(*std::move(from), *std::move(to));
 }
+
+MorphStrokes::MorphStrokes(TidyCommand from, TidyCommand to)
+    : _tidyFrom(std::move(from)), _tidyTo(std::move(to)),
+      _smallestCommands(std::min(_tidyFrom.commands.size(), _tidyTo.commands.size())) {}
 
 TidyCommand MorphStrokes::actualMorph(int step, double steps) const {
     const double progress = step / steps;
@@ -70,9 +91,12 @@ TidyCommand MorphStrokes::actualMorph(int step, double steps) const {
     return between;
 }
 
-TidyCommand MorphStrokes::makeAllCommandsCurves(const TidyCommand& list) {
+std::optional<TidyCommand> MorphStrokes::makeAllCommandsCurves(const TidyCommand& list) {
+    const std::optional<std::vector<Command>> commands = commandsOf(list);
+    if (!commands)
+        return std::nullopt;
     TidyCommand curves = emptyList(list.theScale);
-    for (Command command : commandsOf(list)) {
+    for (Command command : *commands) {
         if (command.code == TidyCommand::LINE_TO)
             command.code = TidyCommand::CURVE_TO;
         append(curves, command);
@@ -82,9 +106,10 @@ TidyCommand MorphStrokes::makeAllCommandsCurves(const TidyCommand& list) {
 
 void MorphStrokes::increaseCurves(TidyCommand& list, int count) {
     const int curves = list.countCurves();
-    if (curves == 0 || curves >= count)
+    const std::optional<std::vector<Command>> commands = commandsOf(list);
+    if (curves == 0 || curves >= count || !commands)
         return;
-    for (const Command& command : commandsOf(list)) {
+    for (const Command& command : *commands) {
         if (command.code == TidyCommand::MOVE_TO) {
             append(list, command);
         } else if (command.code == TidyCommand::CURVE_TO) {
@@ -95,11 +120,14 @@ void MorphStrokes::increaseCurves(TidyCommand& list, int count) {
     }
 }
 
-TidyCommand MorphStrokes::everyPathHasMoveTo(const TidyCommand& list) {
+std::optional<TidyCommand> MorphStrokes::everyPathHasMoveTo(const TidyCommand& list) {
+    const std::optional<std::vector<Command>> commands = commandsOf(list);
+    if (!commands)
+        return std::nullopt;
     TidyCommand pairs = emptyList(list.theScale);
     QPointF pen;
     bool afterMove = false;
-    for (const Command& command : commandsOf(list)) {
+    for (const Command& command : *commands) {
         const bool isMove = command.code == TidyCommand::MOVE_TO;
         if (!isMove && !afterMove)
             append(pairs, {TidyCommand::MOVE_TO, command.width, pen, pen});
