@@ -2,6 +2,7 @@
 
 #include "common/DrawGlobals.h"
 #include "support/AppTest.h"
+#include "support/FailingDisk.h"
 
 namespace qm {
 namespace {
@@ -32,6 +33,15 @@ TEST_F(FolioRoot, VoiceoversAreCopiedOnlyBetweenPlainIds) {
     EXPECT_EQ(DrawGlobals::docsPath("1.drawing.voiceover").readFile(), "mine");
     EXPECT_EQ(DrawGlobals::docsPath("2.drawing.voiceover").readFile(), "mine");
     EXPECT_EQ(DrawGlobals::docsPath("3.drawing.voiceover").readFile(), "another's");
+}
+
+TEST_F(FolioRoot, AVoiceoverIsNotCopiedOntoItself) {
+    DrawGlobals::docsPath("1.drawing.voiceover").writeFile("mine");
+    const FailingDisk disk;
+    FolioFileStructure structure;
+    structure.saveDrawingToXML({.uniqueID = "1", .previousUID = "1", .voiceOver = "exists"});
+    EXPECT_FALSE(disk.hasFailed());
+    EXPECT_FALSE(structure.voiceoverCopyFailed());
 }
 
 } // namespace

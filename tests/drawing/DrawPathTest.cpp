@@ -53,6 +53,22 @@ TEST_F(Plotter, RunsAtMostATenthAheadOfTheClock) {
     EXPECT_EQ(done.count, 1);
 }
 
+TEST_F(Plotter, ACommandDrawnAheadOfTheClockIsNotDrawnAgain) {
+    // Drawn a second time from its own end, this curve would loop back up towards its control point.
+    StrokeRecord curve{.lineWidth = 4};
+    curve.path.moveTo({10, 150});
+    curve.path.curveTo({60, 50}, {110, 150});
+    clock.frames();
+    plotter->draw({.commands = std::make_shared<TidyCommand>(TidyCommand::createTidyCommand({curve}, false)),
+                   .targetTime = 1000});
+    clock.frames(16);
+    ASSERT_EQ(plotter->comIndex(), 1);
+    const QImage frame = stage->snapshot();
+    const QRgb paper = frame.pixel(200, 200);
+    EXPECT_NE(frame.pixel(60, 100), paper);
+    EXPECT_EQ(frame.pixel(85, 104), paper);
+}
+
 TEST_F(Plotter, CatchesUpAfterALateFrameAndEndsWhenTimeIsUp) {
     plot(10'000, 10'000);
     clock.stall(4000);
