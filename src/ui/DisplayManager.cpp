@@ -7,6 +7,7 @@
 #include "control/VoiceoverManager.h"
 #include "control/WorkflowManager.h"
 #include "runtime/Device.h"
+#include "runtime/display/Stage.h"
 #include "ui/screens/LoadingProgressScreen.h"
 #include "ui/screens/ScreenBrowseProjects.h"
 #include "ui/screens/ScreenImageAndVoice.h"
@@ -68,6 +69,8 @@ DisplayManager::DisplayManager() {
     addChildAligned(std::make_shared<AssetBackground>(), Alignment::ALIGN_FULL);
     for (const auto& layer : {screenHolder, popups, loading})
         addChildAligned(layer, Alignment::ALIGN_FULL);
+    _onAddedToStage =
+        on(ADDED_TO_STAGE, [this] { _keys = stage()->on(Stage::KEY_DOWN, this, &DisplayManager::keyDown); });
 }
 
 void DisplayManager::showScreen(const std::shared_ptr<ScreenBase>& screen, Placing placing) {
@@ -83,6 +86,14 @@ void DisplayManager::showPopupScreen(const std::shared_ptr<ContainerBase>& dialo
 void DisplayManager::showLoading() {
     if (loading->numChildren() == 0)
         fillLayer(*loading, std::make_shared<LoadingProgressScreen>());
+}
+
+void DisplayManager::keyDown(const KeyEvent& event) {
+    if (event.key != Qt::Key_Escape || loading->numChildren() > 0 || popups->numChildren() == 0)
+        return;
+    const DisplayObjectPtr topmost = popups->children().back();
+    if (auto* dialog = dynamic_cast<DialogBase*>(topmost.get()))
+        dialog->pressBeside();
 }
 
 void DisplayManager::listenForPages() {

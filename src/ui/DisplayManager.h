@@ -31,6 +31,8 @@ private:
     void listenForMessages();
     void listenForAccount();
     void showLoading();
+    /// Escape does what a press beside the topmost dialog does, and nothing while the overlay is up.
+    void keyDown(const KeyEvent& event);
 
     template <class Dialog, class... Arguments>
     void popUp(Arguments&&... arguments) {
@@ -40,6 +42,7 @@ private:
     /// The session is refreshed before every upload, but only the run's first login is announced.
     bool _isUserLoggedIn = false;
     Subscriptions _listeners;
+    Subscription _onAddedToStage, _keys;
 };
 
 } // namespace qm

@@ -4,6 +4,8 @@
 #include "control/ProjectManager.h"
 #include "control/VoiceoverManager.h"
 #include "runtime/Device.h"
+#include "runtime/Turn.h"
+#include "runtime/audio/Microphone.h"
 #include "runtime/net/Browser.h"
 #include "ui/UiTest.h"
 #include "ui/screens/dialogs/DialogLogin.h"
@@ -119,6 +121,67 @@ TEST_F(Dialogs, WithoutALabsSiteTheAboutTextAsksForNoFeedbackThere) {
     press("message");
     EXPECT_THAT(opened, IsEmpty());
     EXPECT_EQ(openDialogs(), 0);
+}
+
+TEST_F(Dialogs, EscapeDoesWhatAPressBesideTheTopmostDialogDoes) {
+    Settings::current().labsUrl = "https://labs.example/blog";
+    Microphone::use(
+        [microphone = std::make_shared<Microphone>()](const MicrophoneSettings&) { return microphone; });
+    goToPictures("The dog runs.");
+    note(W::MSG_GOTO_LABS_BLOG, ProjectManager::MSG_DELETE_PROJECT, W::MSG_NO_IMAGE_SELECTED,
+         VoiceoverManager::MSG_USER_FINISH_RECORD_VOICEOVER);
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        int dialogsLeft;
+    } cases[] = {
+        {"about", [] { OrvelleBus::tell(W::MSG_SHOW_ABOUT); }, 0},
+        {"question", [] { OrvelleBus::tell(W::MSG_CONFIRM_DELETE_PROJECT, std::make_shared<ProjectData>()); },
+         0},
+        {"menu", [] { OrvelleBus::tell(W::MSG_SHOW_MENU); }, 0},
+        {"login, typing",
+         [this] {
+             OrvelleBus::tell(W::MSG_SHOW_YOUR_ACCOUNT);
+             type("email", "ann@");
+         },
+         0},
+        {"toast over a message",
+         [] {
+             OrvelleBus::tell(W::MSG_SHOW_MESSAGE_DIALOG, "under");
+             OrvelleBus::tell(W::MSG_SHOW_FORM_ERROR, "over");
+         },
+         1},
+        {"recording", [this] { press("voiceover"); }, 0},
+        {"picture chooser", [] { OrvelleBus::tell(W::MSG_SHOW_SELECT_IMAGE, QStringList{"missing.svg"}); },
+         1},
+        {"overlay over a message",
+         [] {
+             OrvelleBus::tell(W::MSG_SHOW_MESSAGE_DIALOG, "under");
+             OrvelleBus::tell(W::MSG_SHOW_LOADING);
+         },
+         1},
+    };
+    for (const auto& [what, open, dialogsLeft] : cases) {
+        SCOPED_TRACE(what);
+        std::vector<std::vector<std::string_view>> outcomes;
+        for (const bool escape : {false, true}) {
+            open();
+            told();
+            if (escape)
+                stage->keyDown({.key = Qt::Key_Escape, .text = "\x1b"});
+            else
+                stage->tap(BESIDE_DIALOG);
+            EXPECT_EQ(openDialogs(), dialogsLeft);
+            outcomes.push_back(told());
+            Turn::run([this] {
+                find<DisplayManager>().popups->removeChildren();
+                find<DisplayManager>().loading->removeChildren();
+            });
+        }
+        EXPECT_EQ(outcomes[0], outcomes[1]);
+        EXPECT_EQ(outcomes[1].size(), what == std::string_view("recording") ? 1U : 0U);
+    }
+    Microphone::use({});
 }
 
 TEST_F(Dialogs, AToastTakesTheFirstPressOrGoesByItself) {

@@ -99,6 +99,7 @@ void Stage::keyDown(const KeyEvent& event) {
     Turn::run([&] {
         if (TextField* field = focus())
             field->_editor->keyDown(event);
+        dispatch(KEY_DOWN, event);
     });
 }
 

@@ -24,6 +24,8 @@ public:
     /// Raised at the first visible change after each `render`.
     static constexpr Event<> NEEDS_PAINT{"needsPaint"};
     static constexpr Event<> FOCUS_CHANGED{"focusChanged"};
+    /// Raised for every key, once the text field with the focus, if any, has had it.
+    static constexpr Event<KeyEvent> KEY_DOWN{"keyDown"};
 
     explicit Stage(QSizeF size = {750, 1334});
     ~Stage() override;

@@ -16,7 +16,7 @@ protected:
         bool masked = false;
     };
 
-    AccountForm() { closeOnPress(*addVeil(*this, Theme::FORM_VEIL)); }
+    AccountForm() { closeOnPressBeside(*addVeil(*this, Theme::FORM_VEIL)); }
 
     /// Return moves on to the next field; in the last it does what the button does.
     void setUpFields(const std::vector<Field>& fields, DisplayObject& submitButton);

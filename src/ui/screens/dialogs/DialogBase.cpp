@@ -18,6 +18,11 @@ void DialogBase::closeOnPress(DisplayObject& control, PendingMessage message) {
     _controls += control.on(PRESS, [this, message = std::move(message)] { tellAndHide(message); });
 }
 
+void DialogBase::closeOnPressBeside(DisplayObject& backdrop, PendingMessage message) {
+    _onPressBeside = [this, message = std::move(message)] { tellAndHide(message); };
+    _controls += backdrop.on(PRESS, [this] { pressBeside(); });
+}
+
 QPointF ChooserDialog::cellPosition(int index) {
     return QPointF(QPoint(index % COLUMNS, index / COLUMNS)) * Theme::GRID_STEP;
 }

@@ -11,7 +11,7 @@ DialogErrorControl::DialogErrorControl(const QString& text) {
     const auto asset = addCentred<AssetErrorMessage>(text);
     if (!EnvironmentManager::isIPhone())
         asset->setScale(EnvironmentManager::IPAD_DIALOG_SCALE);
-    closeOnPress(*this);
+    closeOnPressBeside(*this);
     _controls += Clock::setTimeout(SHOWN_MS, [this] { hide(); });
 }
 

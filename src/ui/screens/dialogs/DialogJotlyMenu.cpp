@@ -15,7 +15,7 @@ DisplayObject& DialogJotlyMenu::addItem() {
 
 DialogJotlyMenu::DialogJotlyMenu() {
     constexpr double BARELY = 0.01;
-    closeOnPress(*addVeil(*this, {Theme::BLACK, BARELY}));
+    closeOnPressBeside(*addVeil(*this, {Theme::BLACK, BARELY}));
     addTitleBarSpacer(*this, BARELY);
 
     _controls += addItem<AssetMenuItem_CreateNew>().on(PRESS, [this] {

@@ -12,7 +12,7 @@ DialogMessage::DialogMessage(const QString& text, const MessageOptions& options)
         box->showAsLink();
         _controls += box->message->on(PRESS, [link] { link.tell(); });
     }
-    closeOnPress(*this, options.optionalMessageOnAnyClose);
+    closeOnPressBeside(*this, options.optionalMessageOnAnyClose);
 }
 
 } // namespace qm

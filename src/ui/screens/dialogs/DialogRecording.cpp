@@ -12,7 +12,7 @@ DialogRecording::DialogRecording() {
     addChildAligned(asset, Alignment::ALIGN_BOTTOM);
     _onTimerText = OrvelleBus::listen(VoiceoverManager::MSG_VOICEOVER_TIMER_MESSAGE,
                                       [asset](const QString& text) { asset->recordingTime->setText(text); });
-    closeOnPress(*this, VoiceoverManager::MSG_USER_FINISH_RECORD_VOICEOVER);
+    closeOnPressBeside(*this, VoiceoverManager::MSG_USER_FINISH_RECORD_VOICEOVER);
 }
 
 void DialogRecording::kill() {

@@ -7,7 +7,7 @@
 namespace qm {
 
 DialogShowLinkDetails::DialogShowLinkDetails(const PublishLinks& links) {
-    closeOnPress(*addVeil(*this, Theme::FORM_VEIL));
+    closeOnPressBeside(*addVeil(*this, Theme::FORM_VEIL));
     const auto asset = addCentred<AssetDialogVideoPublishedInfo>();
     asset->theLink->setText(links.url);
     asset->theEmbedCode->setText(links.embedCode);

@@ -12,7 +12,7 @@ DialogYesNo::DialogYesNo(std::shared_ptr<QuestionCard> box, PendingMessage messa
                          PendingMessage messageOnNo)
     : _dialogCircle(std::move(box)) {
     addVeil(*this, Theme::LIGHT_BACKDROP);
-    closeOnPress(*addVeil(*this, Theme::DIM_VEIL));
+    closeOnPressBeside(*addVeil(*this, Theme::DIM_VEIL));
     addChildAligned(_dialogCircle, Alignment::ALIGN_CENTER);
     closeOnPress(*_dialogCircle->btnTick, std::move(messageOnYes));
     closeOnPress(*_dialogCircle->btnCross, std::move(messageOnNo));
