@@ -1,6 +1,5 @@
 #include "Main.h"
 #include "bus/OrvelleBus.h"
-#include "control/PictureMeasurement.h"
 #include "control/QMImageLibrary.h"
 #include "control/WorkflowManager.h"
 #include "harness/Harness.h"
@@ -8,6 +7,7 @@
 #include "runtime/display/ScrollPane.h"
 #include "runtime/time/Clock.h"
 #include "ui/DisplayManager.h"
+#include "ui/screens/dialogs/DialogSelectImage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +62,8 @@ void fillChooser(benchmark::State& state) {
     for ([[maybe_unused]] auto opening : state) {
         const double start = Clock::now();
         Turn::run([&] { OrvelleBus::tell(WorkflowManager::MSG_SHOW_SELECT_IMAGE, filenames); });
-        while (PictureMeasurement::pending()) {
+        const auto& chooser = static_cast<const DialogSelectImage&>(*app.display.popups->childAt(0));
+        while (chooser.filling()) {
             app.clock.frames();
             app.paint();
         }

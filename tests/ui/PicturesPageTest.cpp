@@ -1,9 +1,13 @@
 #include "control/ProjectManager.h"
+#include "control/QMImageLibrary.h"
+#include "control/VoiceoverManager.h"
 #include "runtime/audio/Microphone.h"
+#include "runtime/formats/Zip.h"
 #include "ui/UiTest.h"
 #include "ui/controls/KeywordLinks.h"
 #include "ui/controls/SentencePanelControl.h"
 #include "ui/controls/ShowSVGThumbControl.h"
+#include "ui/screens/LoadingProgressScreen.h"
 #include "ui/screens/dialogs/DialogRecording.h"
 #include "ui/screens/dialogs/DialogSelectImage.h"
 
@@ -11,6 +15,7 @@ namespace qm {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class PicturesPage : public UiTest {
 public:
@@ -38,6 +43,20 @@ public:
         _microphone->deliverSamples(std::vector<float>(seconds * 22'050, 0.25F));
         clock.advance(seconds * 1000);
         press(find<DialogRecording>());
+    }
+
+    /// Opens a library in which the dog's picture waits for an image that never arrives, and the cat's is
+    /// plain.
+    static void openSlowDogLibrary() {
+        const QByteArray slow =
+            R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">)"
+            R"(<rect width="300" height="150"/>)"
+            R"(<image width="9" height="9" xlink:href="http://127.0.0.1:9/never.png"/></svg>)";
+        const QByteArray plain =
+            R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="300" height="150"/></svg>)";
+        const QMImageLibrary opened(R"(<data><item><tags>dog</tags><enclosure url="slow.svg"/></item>)"
+                                    R"(<item><tags>cat</tags><enclosure url="plain.svg"/></item></data>)",
+                                    *writeZip({{"slow.svg", slow}, {"plain.svg", plain}}));
     }
 
 private:
@@ -175,6 +194,39 @@ TEST_F(PicturesPage, HammeringNextMakesOneVideoOfMeasuredPictures) {
         EXPECT_GT(x, std::exchange(lastX, x));
     }
     EXPECT_GT(lastX, 0);
+}
+
+TEST_F(PicturesPage, NextWaitsUnderTheOverlayForASecondFromItsFirstPress) {
+    openSlowDogLibrary();
+    goToPictures("The dog runs.");
+    note(WorkflowManager::MSG_PROCESS_SENTENCES, VoiceoverManager::MSG_REQUEST_RECORD_VOICEOVER_FOR_SENTENCE);
+    const QPointF next = centreOf(find("btnNext"));
+    stage->tap(next);
+    EXPECT_TRUE(shows<LoadingProgressScreen>());
+    clock.advance(500);
+    pressInRow(0, "voiceover");
+    stage->tap(next);
+    clock.advance(499);
+    EXPECT_THAT(told(), IsEmpty());
+    EXPECT_FALSE(shows<DialogRecording>());
+    clock.advance(1);
+    EXPECT_THAT(told(), ElementsAre("msg_process_sentences"));
+    clock.advance(2000);
+    EXPECT_THAT(told(), IsEmpty());
+}
+
+TEST_F(PicturesPage, AClosedChoosersUnfinishedPicturesHoldNothingBack) {
+    openSlowDogLibrary();
+    goToPictures("The cat runs.");
+    OrvelleBus::tell(WorkflowManager::MSG_SHOW_SELECT_IMAGE, QStringList{"slow.svg"});
+    clock.advance(600);
+    press("btnCancel");
+    note(WorkflowManager::MSG_PROCESS_SENTENCES);
+    press("btnNext");
+    EXPECT_THAT(told(), ElementsAre("msg_process_sentences"));
+    clock.advance(10'000);
+    EXPECT_EQ(QMImageLibrary::getSVGImageData("slow.svg")->totalSizePixels, std::nullopt)
+        << "the chooser's rendering went on after it closed";
 }
 
 } // namespace

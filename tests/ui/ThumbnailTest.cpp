@@ -6,7 +6,10 @@
 namespace qm {
 namespace {
 
-using Thumbnail = AppTest;
+class Thumbnail : public AppTest {
+protected:
+    PictureMeasurement measuring;
+};
 
 SVGImagePtr pictureOf(const QString& shapes) {
     auto picture = std::make_shared<SVGImageData>();
@@ -27,7 +30,7 @@ TEST_F(Thumbnail, MeasuresItsPictureAndFitsItIntoTheBox) {
     for (const auto& [shapes, bounds, shown] : cases) {
         SCOPED_TRACE(shapes.toStdString());
         const SVGImagePtr picture = pictureOf(shapes);
-        const auto thumbnail = stage->add<ShowSVGThumbControl>(picture);
+        const auto thumbnail = stage->add<ShowSVGThumbControl>(picture, measuring);
         clock.frames(10);
 
         EXPECT_EQ(picture->xyOffset, bounds.topLeft());
@@ -45,7 +48,7 @@ TEST_F(Thumbnail, MeasuresItsPictureAndFitsItIntoTheBox) {
 
 TEST_F(Thumbnail, ThePictureIsMeasuredEvenWhenTheThumbnailGoesFirst) {
     const SVGImagePtr picture = pictureOf(R"(<g><rect width="300" height="150"/></g>)");
-    Turn::run([&] { stage->add<ShowSVGThumbControl>(picture)->removeFromParent(); });
+    Turn::run([&] { stage->add<ShowSVGThumbControl>(picture, measuring)->removeFromParent(); });
     clock.frames(10);
     EXPECT_DOUBLE_EQ(picture->scale, 0.4);
 }

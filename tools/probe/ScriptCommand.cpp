@@ -64,13 +64,14 @@ void acceptProposals(ProjectData& project) {
 }
 
 void measurePictures(Harness& harness, const ProjectData& project) {
+    PictureMeasurement measuring;
     Subscriptions measurements;
     for (const SentencePtr& sentence : project.sentences) {
         if (!sentence->chooseNoImage)
             measurements +=
-                PictureMeasurement::measure(QMImageLibrary::getSVGImageData(sentence->selectedImageFilename));
+                measuring.measure(QMImageLibrary::getSVGImageData(sentence->selectedImageFilename));
     }
-    harness.clock.runUntil([] { return !PictureMeasurement::pending(); });
+    harness.clock.runUntil([&] { return !measuring.pending(); });
 }
 
 /// The keyword that stands for the sentence's picture: the popular one if it found that picture, else the

@@ -17,7 +17,8 @@ constexpr double THUMB_MARGIN = 15;
 
 } // namespace
 
-SentencePanelControl::SentencePanelControl(SentencePtr sentence) : _sentence(std::move(sentence)) {
+SentencePanelControl::SentencePanelControl(SentencePtr sentence, PictureMeasurement& measuring)
+    : _sentence(std::move(sentence)), _measuring(measuring) {
     listenToRecording();
 
     const auto panel = add<AssetSentencePanel>();
@@ -109,7 +110,7 @@ void SentencePanelControl::showSelectedImage() {
         return;
 
     const auto thumbnail = _choice->content->add<ShowSVGThumbControl>(
-        QMImageLibrary::getSVGImageData(_sentence->selectedImageFilename));
+        QMImageLibrary::getSVGImageData(_sentence->selectedImageFilename), _measuring);
     thumbnail->setPosition(THUMB_MARGIN, THUMB_MARGIN);
     _onThumbnailPress = thumbnail->on(PRESS, this, &SentencePanelControl::showAllImages);
     if (!_sentence->chooseNoImage)

@@ -6,6 +6,7 @@
 namespace qm {
 
 class AssetNoImageChoice;
+class PictureMeasurement;
 class TextField;
 struct AssetTimingForSentence;
 struct AssetVoiceoverRecord;
@@ -19,7 +20,8 @@ public:
     static constexpr double THUMB_ALLOW = 150;
     static constexpr double SPACING = 25;
 
-    explicit SentencePanelControl(SentencePtr sentence);
+    /// Its thumbnails have their pictures measured by `measuring`, which outlives the row.
+    SentencePanelControl(SentencePtr sentence, PictureMeasurement& measuring);
 
 protected:
     void kill() override;
@@ -50,6 +52,7 @@ private:
     void updateSentence(const SentencePtr& sentence);
 
     SentencePtr _sentence;
+    PictureMeasurement& _measuring;
     std::shared_ptr<AssetNoImageChoice> _choice;
     std::shared_ptr<AssetTimingForSentence> _time;
     std::shared_ptr<AssetVoiceoverRecord> _voice;

@@ -16,11 +16,12 @@ double pixels(double length) {
 
 } // namespace
 
-ShowSVGThumbControl::ShowSVGThumbControl(SVGImagePtr picture) : imageData(std::move(picture)) {
+ShowSVGThumbControl::ShowSVGThumbControl(SVGImagePtr picture, PictureMeasurement& measuring)
+    : imageData(std::move(picture)) {
     setCursor(Cursor::Pointing);
     addChild(ImageFunctions::createSpriteBox(THUMB_SIZE, THUMB_SIZE, Theme::WHITE, 0.01, {.alpha = 0.01}));
     _placeholder = add<AssetSVGThumbLoading>(THUMB_SIZE);
-    _measuring = PictureMeasurement::measure(imageData, [this](const auto& rendering) { gotSVG(rendering); });
+    _measuring = measuring.measure(imageData, [this](const auto& rendering) { gotSVG(rendering); });
 }
 
 void ShowSVGThumbControl::gotSVG(const DisplayObject& rendering) {

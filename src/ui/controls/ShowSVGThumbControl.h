@@ -13,7 +13,8 @@ class ShowSVGThumbControl : public Sprite {
 public:
     static constexpr double THUMB_SIZE = PictureMeasurement::THUMB_SIZE;
 
-    explicit ShowSVGThumbControl(SVGImagePtr picture);
+    /// The measuring goes on when the thumbnail leaves before it is drawn, for as long as `measuring` lives.
+    ShowSVGThumbControl(SVGImagePtr picture, PictureMeasurement& measuring);
 
     double width() const override { return THUMB_SIZE; }
     double height() const override { return THUMB_SIZE; }

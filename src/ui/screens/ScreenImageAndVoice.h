@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/PictureMeasurement.h"
 #include "ui/screens/ProjectScreen.h"
 
 namespace qm {
@@ -15,7 +16,10 @@ protected:
 private:
     void validateAndNext();
     void processWhenMeasured(double deadline);
+    void process();
 
+    /// The measuring of the rows' pictures, which ends with the page.
+    PictureMeasurement _measuring;
     Subscription _measureWait;
 };
 

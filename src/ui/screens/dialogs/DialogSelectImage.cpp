@@ -21,7 +21,7 @@ DialogSelectImage::DialogSelectImage(const QStringList& filenames) {
     addChild(grid);
     for (int index = 0; index < offered.size(); ++index) {
         const auto thumbnail =
-            grid->add<ShowSVGThumbControl>(QMImageLibrary::getSVGImageData(offered[index]));
+            grid->add<ShowSVGThumbControl>(QMImageLibrary::getSVGImageData(offered[index]), _measuring);
         thumbnail->setPosition(FIRST_THUMBNAIL + cellPosition(index));
         closeOnPress(*thumbnail, {WorkflowManager::MSG_IMAGE_SELECTED, thumbnail->imageData->filename});
     }

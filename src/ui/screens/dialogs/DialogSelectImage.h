@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/PictureMeasurement.h"
 #include "ui/screens/dialogs/DialogBase.h"
 
 #include <QStringList>
@@ -15,8 +16,12 @@ public:
     explicit DialogSelectImage(const QStringList& filenames);
 
     void alignControls() override;
+    /// Whether some of its pictures are still being drawn.
+    bool filling() const { return _measuring.pending(); }
 
 private:
+    /// What the closed chooser leaves unmeasured ends with it.
+    PictureMeasurement _measuring;
     double _gridBottom = 0;
     SpritePtr _barBacking;
 };
