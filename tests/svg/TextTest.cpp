@@ -40,6 +40,25 @@ TEST_F(SvgText, EachPositionStartsAChunk) {
     EXPECT_TRUE(records().empty());
 }
 
+TEST_F(SvgText, PositionsWithAUnitOrAPercentageDrawWhereTheirNumberDoes) {
+    const std::vector<std::pair<QString, Points>> cases{
+        {"<text id='t' x='10px' y='50'>ab</text>", {{10, 50}}},
+        {"<text id='t' x='10' y='50px'>ab</text>", {{10, 50}}},
+        {"<text id='t' x='10%' y='50'>ab</text>", {{102.4, 50}}},
+        {"<text id='t' x='10 30px' y='50'>ab</text>", {{10, 50}, {30, 50}}},
+        {"<text id='t' x='10%,20%' y='5% 10pt'>ab</text>", {{102.4, 38.4}, {204.8, 10}}},
+        {"<text x='10px' y='20%'>A<tspan id='t' x='40' y='60mm'>B</tspan></text>", {{40, 60}}},
+    };
+    for (const auto& [content, baselines] : cases) {
+        SCOPED_TRACE(content.toStdString());
+        render(content);
+        const auto fields = fieldsOf("t");
+        ASSERT_EQ(fields.size(), baselines.size());
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(baseline(*fields[i]), baselines[i]) << i;
+    }
+}
+
 TEST_F(SvgText, FieldsTakeTheirAnchorAndFormatEvenInOutlineMode) {
     Device::current().screenDpi = 144;
     options.outlined = true;

@@ -2,6 +2,7 @@
 
 #include "runtime/Device.h"
 #include "runtime/formats/Numbers.h"
+#include "svg/SVGViewer.h"
 #include "svg/nodes/FontNodes.h"
 #include "svg/nodes/SVGSVGNode.h"
 #include "svg/utils/NumberScanner.h"
@@ -20,6 +21,12 @@ constexpr qsizetype MAX_CHARACTERS = 10'000;
 /// Line breaks and the indentation after them are the layout of the file, not of the picture.
 QString printable(const QString& text) {
     return (text.contains(u'\n') ? text.simplified() : text).left(MAX_CHARACTERS);
+}
+
+/// An entry of an "x" or "y" list, read as the draw sprite's own position is, so that a chunk and the sprite
+/// agree on where "10px" or "10%" lies.
+double position(QStringView entry, QStringView name) {
+    return SVGUnits::parseNumPct(entry, name == u"x" ? SVGViewer::getWidth() : SVGViewer::getHeight());
 }
 
 } // namespace
@@ -112,7 +119,7 @@ std::vector<double> SVGTextNode::positions(QStringView name) const {
     const QString list = SVGNode::getAttribute(name).value_or(QString());
     std::vector<double> values;
     for (const QStringView entry : NumberScanner::splitList(list))
-        values.push_back(NumberScanner::plainNumber(entry));
+        values.push_back(position(entry, name));
     if (values.empty())
         values.push_back(0);
     return values;
@@ -222,7 +229,7 @@ QPointF SVGTspanNode::positionOffset() const {
     const auto back = [this](QStringView name) {
         if (!svgParent() || !getAttribute(name))
             return 0.0;
-        return -NumberScanner::plainNumber(svgParent()->getAttribute(name).value_or(QString()));
+        return -position(svgParent()->getAttribute(name).value_or(QString()), name);
     };
     return {back(u"x"), back(u"y")};
 }
