@@ -8,27 +8,33 @@ using testing::Pointwise;
 using StrokeRecords = SvgTest;
 
 TEST_F(StrokeRecords, EachShapeGivesItsOutlines) {
-    const std::vector<std::pair<QString, std::vector<std::vector<double>>>> cases{
-        {"<path d='M10 10 L20 20'/>", {{10, 10, 20, 20}}},
-        {"<path d=' '/><path/>", {{}}},
-        {"<line x2='10' y2='20'/>", {{0, 0, 5, 10, 10, 20}}},
+    struct Outline {
+        std::string codes;
+        std::vector<double> data;
+    };
+    const std::vector<std::pair<QString, std::vector<Outline>>> cases{
+        {"<path d='M10 10 L20 20'/>", {{"ML", {10, 10, 20, 20}}}},
+        {"<path d=' '/><path/>", {{"", {}}}},
+        {"<line x2='10' y2='20'/>", {{"MLL", {0, 0, 5, 10, 10, 20}}}},
         {"<RECT x='10' y='20' width='30' height='40mm'/>",
-         {{10, 20, 25, 20, 40, 20},
-          {40, 20, 40, 40, 40, 60},
-          {40, 60, 25, 60, 10, 60},
-          {10, 60, 10, 40, 10, 20}}},
+         {{"MLL", {10, 20, 25, 20, 40, 20}},
+          {"MLL", {40, 20, 40, 40, 40, 60}},
+          {"MLL", {40, 60, 25, 60, 10, 60}},
+          {"MLL", {10, 60, 10, 40, 10, 20}}}},
         {"<rect width='9' height='9' ry='0'/><circle r='0'/><ellipse rx='4'/>", {}},
         {"<polyline points='1,2 3-4'/><polygon points='0,0 10,0\n10,10'/>",
-         {{1, 2, 3, -4}, {0, 0, 10, 0, 10, 10, 0, 0}}},
+         {{"ML", {1, 2, 3, -4}}, {"MLLL", {0, 0, 10, 0, 10, 10, 0, 0}}}},
         {"<polygon points='1 2 3 4 5'/><polyline/><a><line/></a>", {}},
-        {"<line x1='50%' y1='50%' x2='50%' y2='50%'/>", {{400, 384, 400, 384, 400, 384}}},
+        {"<line x1='50%' y1='50%' x2='50%' y2='50%'/>", {{"MLL", {400, 384, 400, 384, 400, 384}}}},
     };
     for (const auto& [content, outlines] : cases) {
         SCOPED_TRACE(content.toStdString());
         render(content, "width='800'");
         ASSERT_EQ(records().size(), outlines.size());
-        for (std::size_t i = 0; i < outlines.size(); ++i)
-            EXPECT_EQ(records()[i].path.data, outlines[i]);
+        for (std::size_t i = 0; i < outlines.size(); ++i) {
+            EXPECT_EQ(codesOf(records()[i].path), outlines[i].codes) << i;
+            EXPECT_EQ(records()[i].path.data, outlines[i].data) << i;
+        }
     }
 }
 
@@ -37,11 +43,13 @@ TEST_F(StrokeRecords, RoundShapesRunUpwardsFromTheirRightmostPoint) {
     ASSERT_EQ(records().size(), 2);
     const std::vector<double>& data = records()[0].path.data;
     ASSERT_EQ(data.size(), 34);
+    EXPECT_EQ(codesOf(records()[0].path), "MQQQQQQQQ");
     EXPECT_THAT(std::vector(data.begin(), data.begin() + 10),
                 Pointwise(DoubleNear(1e-9), {60., 50., 60., 45.858, 57.071, 42.929, 54.142, 40., 50., 40.}));
     EXPECT_THAT(std::vector(data.end() - 4, data.end()),
                 Pointwise(DoubleNear(1e-9), {60., 54.142, 60., 50.}));
     EXPECT_EQ(records()[1].path.data, data);
+    EXPECT_EQ(records()[1].path.commands, records()[0].path.commands);
 }
 
 TEST_F(StrokeRecords, CarryWidthColourAndAlphaInTheShapesOwnUnits) {

@@ -80,4 +80,13 @@ private:
 
 using Points = std::vector<QPointF>;
 
+/// A path's commands as letters, M for a move, L for a line and Q for a quadratic curve, so that a move where
+/// a line belongs, which lifts the hand's pen, shows.
+inline std::string codesOf(const GraphicsPath& path) {
+    std::string codes;
+    for (const PathCommand command : path.commands)
+        codes += command == PathCommand::MoveTo ? 'M' : command == PathCommand::LineTo ? 'L' : 'Q';
+    return codes;
+}
+
 } // namespace qm
