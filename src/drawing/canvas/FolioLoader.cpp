@@ -42,8 +42,7 @@ void FolioLoader::addNextElement() {
     if (!last)
         _nextStep = Clock::setTimeout(STEP_INTERVAL, [this] { addNextElement(); });
 
-    const bool forced = record->noPicture == ElementProperties::NoPicture::Malformed ||
-                        ElementProperties::forcedPropertyChange;
+    const bool forced = record->picture().isMalformed() || ElementProperties::forcedPropertyChange;
     if (!forced)
         record->elementID = ensureIDisUnique(record->elementID);
     const DrawImagePtr view = _listeners.addElement(record);

@@ -35,15 +35,15 @@ double playable(double time) {
 
 } // namespace
 
-ElementProperties::ElementProperties(QString elementType, QString descName, XmlElement drawingXML,
+ElementProperties::ElementProperties(QString elementType, QString descName, ElementPicture drawingXML,
                                      QString drawingText, const std::shared_ptr<DrawImage>& owner,
                                      std::shared_ptr<QMFont> font)
     : DIParent(owner), elementType(std::move(elementType)), descName(std::move(descName)),
-      elementID(nextElementID()), drawingXML(std::move(drawingXML)),
-      startTime(owner ? owner->startTime() : 0), targetHeight(defaultTargetHeight()),
-      blendMode(this->elementType == TYPE_GIF ? "multiply" : "normal"),
-      _pauseTime(DrawGlobals::defaultPauseTime * 1000), _transitionTime(DrawGlobals::defaultTransitionTime),
-      _drawingText(std::move(drawingText)), _font(std::move(font)) {}
+      elementID(nextElementID()), startTime(owner ? owner->startTime() : 0),
+      targetHeight(defaultTargetHeight()), blendMode(this->elementType == TYPE_GIF ? "multiply" : "normal"),
+      _picture(std::move(drawingXML)), _pauseTime(DrawGlobals::defaultPauseTime * 1000),
+      _transitionTime(DrawGlobals::defaultTransitionTime), _drawingText(std::move(drawingText)),
+      _font(std::move(font)) {}
 
 ElementPropertiesPtr ElementProperties::clone() const {
     ElementPropertiesPtr copy =
@@ -54,8 +54,7 @@ ElementPropertiesPtr ElementProperties::clone() const {
 
 void ElementProperties::killProps() {
     DIParent.reset();
-    drawingXML = {};
-    noPicture = NoPicture::Unset;
+    _picture = {};
     changes = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/element/ElementPicture.h"
 #include "drawing/element/GIFLoopOptions.h"
 #include "drawing/element/OrvelleFilter.h"
 #include "drawing/handUtils/structures/ArcEnum.h"
@@ -70,14 +71,11 @@ public:
     /// The element size for which the sizes in filter records are given.
     static constexpr double FILTER_BASE_SIZE = 400;
 
-    /// Why `drawingXML` is null. Folios tell the three apart: "null", the empty text and "error".
-    enum class NoPicture { Unset, Empty, Malformed };
-
     static inline quint32 lastElementID = 0;
     /// When set, the canvas announces a forced property change for each element that it loads.
     static inline bool forcedPropertyChange = false;
 
-    explicit ElementProperties(QString elementType, QString descName = {}, XmlElement drawingXML = {},
+    explicit ElementProperties(QString elementType, QString descName = {}, ElementPicture drawingXML = {},
                                QString drawingText = {}, const std::shared_ptr<DrawImage>& owner = {},
                                std::shared_ptr<QMFont> font = {});
 
@@ -97,6 +95,12 @@ public:
     double totalTime() const { return _transitionTime + _pauseTime + _targetTime; }
     /// The three times with every value that cannot be played (negative, not finite) taken as 0.
     ElementTimes playTimes() const;
+
+    /// The SVG picture, or the source of an animated GIF; null when the element has none.
+    const XmlElement& drawingXML() const { return _picture.document(); }
+    /// The picture, and when there is none, which of the forms of none it is.
+    const ElementPicture& picture() const { return _picture; }
+    void setPicture(ElementPicture picture) { _picture = std::move(picture); }
 
     // Text. The setters tell the owning view.
 
@@ -142,9 +146,6 @@ public:
     QString elementType;
     QString descName;
     quint32 elementID;
-    /// The SVG picture, or the source of an animated GIF.
-    XmlElement drawingXML;
-    NoPicture noPicture = NoPicture::Unset;
     QString drawStyle = DRAW_STYLE_NORMAL;
     double startTime = 0;
     /// Added by the user rather than loaded: the picture is scaled to `targetHeight`.
@@ -219,6 +220,7 @@ public:
 private:
     void tellView(void (DrawImage::*handler)()) const;
 
+    ElementPicture _picture;
     double _targetTime = AUTOMATIC_TIME;
     double _pauseTime;
     double _transitionTime;

@@ -14,18 +14,12 @@ constexpr int PLACES = 5;
 constexpr QPointF LEGACY_CANVAS_SIZE{1024, 640};
 
 void readPicture(const FolioAttributes& xml, ElementProperties& record) {
-    const QString text = xml.text("drawingXML");
-    if (text == u"null")
-        return;
-    if (QStringView(text).trimmed().isEmpty()) {
-        record.noPicture = ElementProperties::NoPicture::Empty;
-    } else if (const Result<XmlElement> picture = XmlElement::parse(text)) {
-        record.drawingXML = *picture;
-    } else {
+    const Result<ElementPicture> picture = ElementPicture::fromText(xml.text("drawingXML"));
+    if (!picture) {
         SupportLog::report(REPORTER, "build: " + picture.error(), LogLevel::CaughtError);
         Debug::error("ElementPropertiesFactory build from xml error: " + picture.error());
-        record.noPicture = ElementProperties::NoPicture::Malformed;
     }
+    record.setPicture(picture.valueOr(ElementPicture::Missing::Malformed));
 }
 
 void readTimes(const FolioAttributes& xml, ElementProperties& record) {

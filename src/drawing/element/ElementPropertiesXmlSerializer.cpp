@@ -7,17 +7,6 @@
 namespace qm {
 namespace {
 
-QString pictureText(const ElementProperties& record) {
-    if (record.drawingXML)
-        return record.drawingXML.toString();
-    switch (record.noPicture) {
-    case ElementProperties::NoPicture::Empty: return {};
-    case ElementProperties::NoPicture::Malformed: return "error";
-    case ElementProperties::NoPicture::Unset: break;
-    }
-    return "null";
-}
-
 QString filtersText(const ElementProperties& record) {
     XmlElement filters("filters");
     for (const OrvelleFilter& filter : record.filters)
@@ -53,7 +42,7 @@ XmlElement ElementPropertiesXmlSerializer::serialize() const {
     xml.setAttribute("descName", _record.descName);
     xml.setAttribute("drawingText", _record.drawingText());
     xml.setAttribute("elementID", _record.elementID);
-    xml.setAttribute("drawingXML", pictureText(_record));
+    xml.setAttribute("drawingXML", _record.picture().toText());
     xml.setAttribute("customHandMD5", _record.customHandMD5);
     xml.setAttribute("colourEffect", _record.colourEffect);
     xml.setAttribute("targetTime", _record.targetTime());

@@ -11,7 +11,7 @@ GifContent::GifContent(DrawImage& view)
 
 void GifContent::prepare() {
     view().clearContainer();
-    if (!_playGIF->prep(record().drawingXML)) {
+    if (!_playGIF->prep(record().drawingXML())) {
         reportInvalid();
         return;
     }

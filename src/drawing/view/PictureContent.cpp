@@ -23,7 +23,7 @@ constexpr QRgb FAILED_BITMAP_COLOUR = 0xFF0FFFFF;
 
 void PictureContent::prepare() {
     view().clearContainer();
-    if (!record().drawingXML) {
+    if (!record().drawingXML()) {
         SupportLog::report(REPORTER, "prepare: the element has no picture", LogLevel::InvalidContent);
         reportInvalid();
         return;
@@ -33,7 +33,7 @@ void PictureContent::prepare() {
                            .nonWhiteColour = record().textColour(),
                            .sketch = record().sketchStyle});
     _onRendered = _viewer->on(SVGViewer::COMPLETE, this, &PictureContent::rendered);
-    _viewer->setXml(record().drawingXML.copy());
+    _viewer->setXml(record().drawingXML().copy());
 }
 
 void PictureContent::clear() {

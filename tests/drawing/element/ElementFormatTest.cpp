@@ -79,6 +79,19 @@ TEST_F(ElementFormat, AbsentAndOddValuesReadAsStoredFoliosExpect) {
         EXPECT_EQ(rewritten(given).attribute(attribute), becomes) << attribute;
 }
 
+TEST_F(ElementFormat, AMalformedPictureIsReportedOnceAndThenKeptAsError) {
+    const ElementPropertiesPtr record = read({{"drawingXML", "<svg"}});
+    const QString reported = SupportLog::getLog();
+    EXPECT_TRUE(reported.contains("build: "));
+
+    for (const ElementPropertiesPtr& again : {record->clone(), read({{"drawingXML", "error"}})}) {
+        EXPECT_TRUE(again->picture().isMalformed());
+        EXPECT_FALSE(again->drawingXML());
+        EXPECT_EQ(ElementPropertiesXmlSerializer(*again).serialize().attribute("drawingXML"), "error");
+    }
+    EXPECT_EQ(SupportLog::getLog(), reported);
+}
+
 TEST_F(ElementFormat, ACloneKeepsOnlyWhatTheXmlCarries) {
     ElementProperties record(ElementProperties::TYPE_DRAWING);
     record.addFilter(OrvelleFilter::TYPE_DROP).distance = 10;
