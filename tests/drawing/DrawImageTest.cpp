@@ -19,12 +19,17 @@ protected:
 
     QStringList endEventsOf(const DrawImagePtr& element, RevealOptions options) {
         QStringList events;
-        Subscriptions listeners;
-        listeners += element->on(DrawImage::END_MANUAL_DRAW, [&] { events << "hand"; });
-        listeners += element->on(DrawImage::FINISHED_DRAWING, [&] { events << "finished"; });
+        const Subscriptions listeners = listenForTheEnd(*element, events);
         element->draw(canvas->hand(), options);
         clock.advance(5000);
         return events;
+    }
+
+    static Subscriptions listenForTheEnd(DrawImage& element, QStringList& events) {
+        Subscriptions listeners;
+        listeners += element.on(DrawImage::END_MANUAL_DRAW, [&events] { events << "hand"; });
+        listeners += element.on(DrawImage::FINISHED_DRAWING, [&events] { events << "finished"; });
+        return listeners;
     }
 };
 
@@ -80,6 +85,27 @@ TEST_F(ElementView, TheEndIsReportedOnceAndInOrder) {
     const auto morph = prepared({{"drawStyle", "draw_style_morph"}});
     EXPECT_EQ(endEventsOf(morph, {}), QStringList({"hand", "finished"}));
     EXPECT_EQ(morph->properties()->drawStyle, "draw_style_normal");
+}
+
+TEST_F(ElementView, APictureWithoutStrokesEndsItsRevealInsideDrawOrAtEveryTick) {
+    const Attributes unstroked{{"drawingXML", R"(<svg><path d="M0 0H9V9Z"/></svg>)"}, {"targetTime", "2000"}};
+    QStringList events;
+    const auto realTime = prepared(unstroked);
+    Subscriptions listeners = listenForTheEnd(*realTime, events);
+    realTime->draw(canvas->hand());
+    EXPECT_EQ(events, QStringList({"hand", "finished"}));
+
+    events.clear();
+    const auto stepped = prepared(unstroked);
+    stepped->slowMode = true;
+    listeners = listenForTheEnd(*stepped, events);
+    stepped->draw(canvas->hand());
+    clock.advance(3000);
+    EXPECT_TRUE(events.isEmpty());
+    stepped->tick(25);
+    EXPECT_EQ(events, QStringList({"hand", "finished"}));
+    stepped->tick(25);
+    EXPECT_EQ(events, QStringList({"hand", "finished", "hand"}));
 }
 
 TEST_F(ElementView, ColourEffectsAndTheRecordsChangesShow) {
