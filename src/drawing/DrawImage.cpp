@@ -27,7 +27,8 @@ double finiteOr(double value, double fallback) {
 
 DrawImagePtr DrawImage::create(ElementPropertiesPtr properties, Setup setup) {
     DrawImagePtr view(new DrawImage(std::move(properties), std::move(setup)));
-    view->_properties->DIParent = view;
+    if (view->_properties)
+        view->_properties->DIParent = view;
     return view;
 }
 
@@ -37,10 +38,13 @@ DrawImage::DrawImage(ElementPropertiesPtr properties, Setup setup)
     setPointerChildren(false);
     _onFirstShown = on(ADDED_TO_STAGE, [this] {
         _onFirstShown.cancel();
+        if (!_properties)
+            return;
         reflectColourFromProperties();
         reflectSizeAndPos();
     });
-    if (forText())
+    // A view without a record shows nothing, so it has nothing to select either.
+    if (forText() || !_properties)
         return;
     _editor = std::make_unique<ElementEditor>(*this, *_container, _setup.smallerNobs);
     setZoom(_setup.zoom);
@@ -261,6 +265,10 @@ void DrawImage::draw(const HandPtr& hand, RevealOptions options) {
         owner->setPaused(false);
     setAllowEditing(false);
     _setup.hand = hand;
+    if (!_properties) {
+        SupportLog::report(REPORTER, "WARNING: properties are null when calling draw", LogLevel::Warning);
+        return;
+    }
     if (!hand) {
         SupportLog::report(REPORTER, "WARNING: hand is null when calling draw - error", LogLevel::Warning);
         return;

@@ -44,7 +44,8 @@ public:
         bool forText = false;
     };
 
-    /// Makes a view, not yet prepared, and names it as the record's owner.
+    /// Makes a view, not yet prepared, and names it as the record's owner. A view without a record draws
+    /// nothing.
     static DrawImagePtr create(ElementPropertiesPtr properties, Setup setup);
 
     const ElementPropertiesPtr& properties() const { return _properties; }

@@ -108,6 +108,17 @@ TEST_F(ElementView, APictureWithoutStrokesEndsItsRevealInsideDrawOrAtEveryTick) 
     EXPECT_EQ(events, QStringList({"hand", "finished", "hand"}));
 }
 
+TEST_F(ElementView, DrawingAViewWithoutARecordOnlyWarns) {
+    const DrawImagePtr empty = DrawImage::create(nullptr, {});
+    stage->addChild(empty);
+    QStringList events;
+    const Subscriptions listeners = listenForTheEnd(*empty, events);
+    empty->draw(canvas->hand());
+    clock.advance(1000);
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_TRUE(logged("WARNING: properties are null when calling draw"));
+}
+
 TEST_F(ElementView, ColourEffectsAndTheRecordsChangesShow) {
     load({{{"colourEffect", "1"}, {"textColour", "255"}},
           {{"colourEffect", "3"}, {"textColour", "65280"}},
