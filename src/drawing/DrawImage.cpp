@@ -51,8 +51,11 @@ DrawImage::DrawImage(ElementPropertiesPtr properties, Setup setup)
 }
 
 void DrawImage::setMode(const QString& mode) {
-    if (std::exchange(_setup.mode, mode) != mode)
-        prepare();
+    if (std::exchange(_setup.mode, mode) == mode)
+        return;
+    // Until the content is prepared again and takes the record's own blend mode.
+    setBlendMode(DrawMode::blendMode(mode));
+    prepare();
 }
 
 // Preparation.

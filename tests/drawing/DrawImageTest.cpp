@@ -119,6 +119,16 @@ TEST_F(ElementView, DrawingAViewWithoutARecordOnlyWarns) {
     EXPECT_TRUE(logged("WARNING: properties are null when calling draw"));
 }
 
+TEST_F(ElementView, ANewModeBlendsTheViewByItUntilTheRecordsOwnBlendReturns) {
+    load({{{"blendMode", "multiply"}}, {{"elementType", "chart"}}});
+    canvas->setMode(DrawMode::MODE_CHALKBOARD);
+    EXPECT_EQ(view(0).blendMode(), BlendMode::Invert);
+    EXPECT_EQ(view(1).blendMode(), BlendMode::Invert);
+    ASSERT_TRUE(clock.runUntil([this] { return view(0).prepared(); }, 1000));
+    EXPECT_EQ(view(0).blendMode(), BlendMode::Multiply);
+    EXPECT_EQ(view(1).blendMode(), BlendMode::Invert);
+}
+
 TEST_F(ElementView, ColourEffectsAndTheRecordsChangesShow) {
     load({{{"colourEffect", "1"}, {"textColour", "255"}},
           {{"colourEffect", "3"}, {"textColour", "65280"}},
