@@ -296,7 +296,11 @@ void DrawImage::draw(const HandPtr& hand, RevealOptions options) {
         _content->draw(options);
 }
 
+/// Only an element that moves in or is drawn normally starts its sound.
 void DrawImage::playSoundEffect() const {
+    const QString& style = _properties->drawStyle;
+    if (style != ElementProperties::DRAW_STYLE_NORMAL && style != ElementProperties::DRAW_STYLE_MOVEIN)
+        return;
     const auto owner = canvas();
     if (owner && _properties->soundEffect && owner->withSound() && !owner->slowMode())
         _properties->soundEffect->play(false);

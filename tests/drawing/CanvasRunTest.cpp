@@ -26,6 +26,14 @@ protected:
         load(elements, {{"uniqueID", "1"}, {"voiceOver", "exists"}});
     }
 
+    /// Five seconds of silence.
+    std::shared_ptr<SoundEffect> giveSoundEffect(int index = 0) const {
+        const auto effect = record(index).soundEffect =
+            std::make_shared<SoundEffect>("", false, TrackInfo(), 1, 0, 0);
+        effect->sound->loadPCM(silence(5));
+        return effect;
+    }
+
     /// -1 while nothing is heard.
     double voicePosition() const { return speaker.heard().empty() ? -1 : speaker.heard().front().position; }
 
@@ -212,9 +220,7 @@ TEST_F(CanvasRun, ARunWithoutSoundStaysSilentThroughJumps) {
 
 TEST_F(CanvasRun, AnElementsSoundEffectFollowsTheControls) {
     load({3, Attributes()});
-    const auto effect = record(1).soundEffect =
-        std::make_shared<SoundEffect>("", false, TrackInfo(), 1, 0, 0);
-    effect->sound->loadPCM(silence(5));
+    const auto effect = giveSoundEffect(1);
     canvas->run();
     clock.advance(3600);
     EXPECT_EQ(voicePosition(), -1);
@@ -227,6 +233,19 @@ TEST_F(CanvasRun, AnElementsSoundEffectFollowsTheControls) {
     EXPECT_EQ(voicePosition(), 3700);
     canvas->gotoPrevious(true);
     EXPECT_EQ(voicePosition(), -1);
+}
+
+TEST_F(CanvasRun, OnlyAnElementThatIsDrawnOrMovesInStartsItsSoundEffect) {
+    for (const auto& [style, heard] : {std::pair<QString, bool>{"draw_style_normal", true},
+                                       {"draw_style_movein", true},
+                                       {"draw_style_fade", false}}) {
+        load({{{"drawStyle", style}}});
+        const auto effect = giveSoundEffect();
+        canvas->run();
+        clock.advance(100);
+        EXPECT_EQ(voicePosition() >= 0, heard) << style.toStdString();
+        effect->stop(true);
+    }
 }
 
 TEST_F(CanvasRun, ClearingEndsTheRunAndLetsTheScreenSleep) {
