@@ -235,6 +235,20 @@ TEST_F(CanvasRun, AnElementsSoundEffectFollowsTheControls) {
     EXPECT_EQ(voicePosition(), -1);
 }
 
+TEST_F(CanvasRun, SkippingAheadPausesEachSoundEffectBeforeStoppingThoseItHasOutrun) {
+    load({3, Attributes()});
+    const auto effect = giveSoundEffect();
+    canvas->run();
+    clock.advance(100);
+    canvas->gotoNextPreviewPlayElement(true);
+    EXPECT_EQ(voicePosition(), 3700);
+    clock.advance(100);
+    canvas->gotoNextPreviewPlayElement(true);
+    EXPECT_EQ(voicePosition(), -1);
+    effect->resume();
+    EXPECT_NEAR(voicePosition(), 3800, 40);
+}
+
 TEST_F(CanvasRun, OnlyAnElementThatIsDrawnOrMovesInStartsItsSoundEffect) {
     for (const auto& [style, heard] : {std::pair<QString, bool>{"draw_style_normal", true},
                                        {"draw_style_movein", true},

@@ -27,12 +27,15 @@ void skipAhead(std::span<const DrawImagePtr> reached) {
     for (auto element = reached.rbegin(); element != reached.rend(); ++element) {
         const ElementProperties& record = *(*element)->properties();
         sinceStart += record.playTimes().total();
-        if (!record.soundEffect)
+        const auto& effect = record.soundEffect;
+        if (!effect)
             continue;
-        if (sinceStart < record.soundEffect->lengthInSec() * 1000)
-            record.soundEffect->resume(sinceStart);
+        // Paused first, so that an effect stopped here still knows where it stood.
+        effect->pause();
+        if (sinceStart < effect->lengthInSec() * 1000)
+            effect->resume(sinceStart);
         else
-            silence(**element);
+            effect->stop(false, true);
     }
 }
 
