@@ -2,6 +2,7 @@
 
 #include "drawing/DrawPath.h"
 #include "drawing/FolioTest.h"
+#include "runtime/display/Rasterise.h"
 
 namespace qm {
 namespace {
@@ -122,6 +123,25 @@ TEST_F(Brushes, TheNibIsHeldAtTheStoredAngleInRadians) {
     EXPECT_NEAR(edge.y(), -0.525 * 7.2 + 0.318, 0.01);
     EXPECT_EQ(colourAt(100, 2.5), 0);
     EXPECT_EQ(colourAt(100, 5), PAPER);
+}
+
+TEST_F(Brushes, BothEndsOfANibMarkTakeTheWidthOfItsOwnSample) {
+    // Sample 100, at x = 150, is the last of the first line; the second line is eight times as wide.
+    const auto list = strokes(5);
+    list->line_width[2] = 40;
+    draw(Brush::CALLIGRAPHY, list);
+    // From halfway between samples 100 and 101, out along the nib of width 40.
+    const QPointF nib(23.23, -13.86);
+    const auto inkAt = [&](double along) {
+        const QPointF point = QPointF(150.75, 0) + along * nib;
+        QImage image(9, 9, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        rasterise(*scope, image, QTransform(16, 0, 0, 16, 4.5 - 16 * point.x(), 4.5 - 16 * point.y()));
+        return qAlpha(image.pixel(4, 4));
+    };
+    EXPECT_EQ(inkAt(0.3), 255);
+    EXPECT_EQ(inkAt(0.85), 255) << "the narrow sample before would leave this out";
+    EXPECT_EQ(inkAt(1.15), 0);
 }
 
 TEST_F(Brushes, ThePlotterDrawsWithTheBrushAloneAndOnlyAsFarAsItHasCome) {

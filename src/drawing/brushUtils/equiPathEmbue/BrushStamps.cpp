@@ -82,15 +82,8 @@ private:
     }
 
     QPointF nibEdge(int sample) const {
-        constexpr double CALL_SCALE = 1.8;
-        constexpr double NIB = 0.4;
-        constexpr double EDGE = 0.025;
-        // Radians, despite the default of 45: stored folios depend on it.
-        const double angle = _settings.calligraphy_angle;
-        const double turn = _samples.thetas[sample] + pi / 4;
-        return QPointF(EDGE * std::sin(turn) + NIB * std::sin(angle),
-                       -(EDGE * std::cos(turn) + NIB * std::cos(angle))) *
-               CALL_SCALE * _samples.widths[sample];
+        return calligraphyNibEdge(_samples.thetas[sample], _samples.widths[sample],
+                                  _settings.calligraphy_angle);
     }
 
     const ProcessedStructure& _samples;
@@ -107,6 +100,17 @@ BrushStyle::BrushStyle(int brush)
     : airfoil(brush & Brush::AIRFOIL), serrated(brush & Brush::SERRATED), wobbly(brush & Brush::WOBBLY),
       dotDash(brush & Brush::DOTDASH), stitch(brush & Brush::STITCH), zip(brush & Brush::ZIP),
       calligraphy(brush & Brush::CALLIGRAPHY), rainbow(brush & Brush::RAINBOW) {}
+
+QPointF calligraphyNibEdge(double theta, double width, double angle) {
+    constexpr double CALL_SCALE = 1.8;
+    constexpr double NIB = 0.4;
+    constexpr double EDGE = 0.025;
+    // Radians, despite the default of 45: stored folios depend on it.
+    const double turn = theta + pi / 4;
+    return QPointF(EDGE * std::sin(turn) + NIB * std::sin(angle),
+                   -(EDGE * std::cos(turn) + NIB * std::cos(angle))) *
+           CALL_SCALE * width;
+}
 
 std::vector<BrushStamp> placeStamps(const ProcessedStructure& samples, const BrushProperties& settings) {
     StampPlacer placer(samples, settings);

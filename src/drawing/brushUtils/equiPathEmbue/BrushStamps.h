@@ -32,6 +32,10 @@ struct BrushStamp {
     bool shown = true;
 };
 
+/// From a sample's point to one end of the calligraphy nib, for a stroke in the direction `theta` drawn
+/// `width` wide, with the nib held at `angle`.
+QPointF calligraphyNibEdge(double theta, double width, double angle);
+
 /// One stamp for each sample, in the style of `settings.brush`.
 std::vector<BrushStamp> placeStamps(const ProcessedStructure& samples, const BrushProperties& settings);
 

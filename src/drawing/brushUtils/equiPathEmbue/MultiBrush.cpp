@@ -96,7 +96,9 @@ void MultiBrush::addNibMark(int sample, GraphicsPath& nibMarks) const {
     const QPointF here(samples.px[sample], samples.py[sample]);
     const QPointF before(samples.px[sample - 1], samples.py[sample - 1]);
     const QPointF edge = _stamps[sample].nibEdge;
-    const QPointF edgeBefore = _stamps[sample - 1].nibEdge;
+    // The mark is as wide at its far end as at this sample, whatever the width of the sample before.
+    const QPointF edgeBefore = calligraphyNibEdge(samples.thetas[sample - 1], samples.widths[sample],
+                                                  brushProperties().calligraphy_angle);
     nibMarks.moveTo(here + edge);
     for (const QPointF corner : {here - edge, before - edgeBefore, before + edgeBefore, here + edge})
         nibMarks.lineTo(corner);
