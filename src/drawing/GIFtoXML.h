@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Result.h"
 #include "runtime/formats/Xml.h"
 
 /// The picture data of an animated element: `<data gif="…"/>`, with the whole GIF file in Base64.
@@ -11,9 +12,15 @@ inline XmlElement encode(const QByteArray& file) {
     return data;
 }
 
-/// The element may have any name.
-inline QByteArray decode(const XmlElement& data) {
-    return QByteArray::fromBase64(data.attribute("gif").toLatin1());
+/// The element may have any name. Blanks in the text are passed over; any other character outside Base64
+/// leaves no file.
+inline Result<QByteArray> decode(const XmlElement& data) {
+    QByteArray text = data.attribute("gif").toLatin1();
+    text.removeIf([](char character) { return QChar::isSpace(static_cast<uchar>(character)); });
+    auto file = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    if (!file)
+        return Error{"the picture data is not Base64"};
+    return std::move(file.decoded);
 }
 
 } // namespace qm::GIFtoXML

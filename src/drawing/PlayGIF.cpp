@@ -13,13 +13,6 @@ namespace {
 
 constexpr double LENGTH_WITHOUT_DELAYS_MS = 500;
 
-void reportInvalid(GifFrameSource::Status status) {
-    const QString reason = status == GifFrameSource::STATUS_TOO_LARGE ? "too large" : "not a whole GIF";
-    Debug::error("invalid GIF file: " + reason);
-    SupportLog::report("drawing::PlayGIF", "prep: Invalid GIF file: " + reason, LogLevel::CaughtError);
-    Debug::error("unable to load GIF");
-}
-
 } // namespace
 
 PlayGIF::PlayGIF(const PlayGIF* original)
@@ -27,11 +20,20 @@ PlayGIF::PlayGIF(const PlayGIF* original)
       _gifSize(original ? original->_gifSize : 0) {}
 
 bool PlayGIF::prep(const XmlElement& data) {
-    const QByteArray file = GIFtoXML::decode(data);
-    _gifSize = static_cast<quint32>(file.size());
-    const auto status = _gif->getFrameCount() < 1 ? _gif->read(file) : GifFrameSource::STATUS_OK;
+    const Result<QByteArray> file = GIFtoXML::decode(data);
+    auto status = GifFrameSource::STATUS_FORMAT_ERROR;
+    if (!file) {
+        Debug::error("invalid GIF file: " + file.error());
+        SupportLog::report("drawing::PlayGIF", "prep: Invalid GIF file: " + file.error(),
+                           LogLevel::CaughtError);
+    } else {
+        _gifSize = static_cast<quint32>(file->size());
+        status = _gif->getFrameCount() < 1 ? _gif->read(*file) : GifFrameSource::STATUS_OK;
+    }
+    // Only data that is no Base64 at all reaches the support log; a file that the decoder refuses, the
+    // console.
     if (status != GifFrameSource::STATUS_OK) {
-        reportInvalid(status);
+        Debug::error("unable to load GIF");
         return false;
     }
     _picture->setImage(_gif->getImage().bitmapData);

@@ -3,6 +3,8 @@
 #include "drawing/FolioTest.h"
 #include "drawing/GIFtoXML.h"
 #include "drawing/view/GifContent.h"
+#include "osprey/Console.h"
+#include "osprey/Debug.h"
 #include "runtime/display/Rasterise.h"
 #include "support/TestGif.h"
 
@@ -197,13 +199,26 @@ TEST_F(GifElement, ASteppedRunTicksItAlsoInTheBackground) {
 }
 
 TEST_F(GifElement, TruncatedAndGiantOnesAreInvalidAndTheFolioPlaysOn) {
+    const auto console = std::make_shared<Console>();
+    Debug::attachToConsole(console);
     const TestGif giant{.size = {60'000, 60'000}, .frames = {{.rect = {0, 0, 1, 1}, .pixels = {1}}}};
     load({gif({}, secondOfGif().chopped(20)), gif({}, giant.bytes()), gif({}, {}), gif()});
     EXPECT_THAT((std::array{view(0).invalid(), view(1).invalid(), view(2).invalid(), view(3).invalid()}),
                 ElementsAre(true, true, true, false));
-    EXPECT_TRUE(logged("prep: Invalid GIF file: too large"));
+    EXPECT_EQ(console->transcript().text().count("unable to load GIF"), 3);
     canvas->run();
     EXPECT_TRUE(clock.runUntil([&] { return finishes.count == 1; }, 20'000));
+}
+
+TEST_F(GifElement, OnlyDataThatIsNotBase64IsAnInvalidFileInTheLogs) {
+    const auto console = std::make_shared<Console>();
+    Debug::attachToConsole(console);
+    load({gif({}, secondOfGif().chopped(20)), gif({{"drawingXML", R"(<data gif="R0lGOD*="/>)"}})});
+    EXPECT_TRUE(view(1).invalid());
+    const QString lines = console->transcript().text();
+    EXPECT_EQ(lines.count("invalid GIF file: "), 1);
+    EXPECT_EQ(lines.count("unable to load GIF"), 2);
+    EXPECT_EQ(SupportLog::getLog().count("prep: Invalid GIF file: "), 1);
 }
 
 TEST_F(GifElement, ASnapshotBorrowsTheFramesOfAnEqualFile) {
