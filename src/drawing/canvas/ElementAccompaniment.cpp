@@ -3,23 +3,32 @@
 #include "soundTools/SoundEffect.h"
 
 namespace qm::ElementAccompaniment {
+namespace {
 
-void pause(std::span<const DrawImagePtr> reached) {
+/// Takes every sound effect of `reached` one step, and the content of the elements before the current one,
+/// which the current element's own controls do not reach.
+template <class EffectStep, class ContentStep>
+void follow(std::span<const DrawImagePtr> reached, EffectStep effectStep, ContentStep contentStep) {
     for (const DrawImagePtr& element : reached) {
         if (const auto& effect = element->properties()->soundEffect)
-            effect->pause();
+            effectStep(*effect);
         if (ElementContent* content = element->content(); content != nullptr && element != reached.back())
-            content->pauseInBackground();
+            contentStep(*content);
     }
 }
 
+} // namespace
+
+void pause(std::span<const DrawImagePtr> reached) {
+    follow(
+        reached, [](SoundEffect& effect) { effect.pause(); },
+        [](ElementContent& content) { content.pauseInBackground(); });
+}
+
 void resume(std::span<const DrawImagePtr> reached) {
-    for (const DrawImagePtr& element : reached) {
-        if (const auto& effect = element->properties()->soundEffect)
-            effect->resume();
-        if (ElementContent* content = element->content(); content != nullptr && element != reached.back())
-            content->resumeInBackground();
-    }
+    follow(
+        reached, [](SoundEffect& effect) { effect.resume(); },
+        [](ElementContent& content) { content.resumeInBackground(); });
 }
 
 void skipAhead(std::span<const DrawImagePtr> reached) {
