@@ -231,9 +231,12 @@ void DrawText::startGlyph() {
     glyph->draw(_hand, {.notAsText = _currentChar == 1, .fastDraw = share == 0});
 }
 
+double DrawText::timeSpent() const {
+    return _slowMode ? countTicksDone() * 1000.0 / _frameRate : _clock.sinceStart();
+}
+
 double DrawText::timeShare() const {
-    const double spent = _slowMode ? countTicksDone() * 1000.0 / _frameRate : _clock.sinceStart();
-    const double share = (_targetTime - spent) / (countActualCharacters() - _currentChar);
+    const double share = (_targetTime - timeSpent()) / (countActualCharacters() - _currentChar);
     return share > 0 ? share : 0;
 }
 
@@ -275,9 +278,7 @@ void DrawText::stopDrawing() {
 }
 
 double DrawText::elapsedTime() const {
-    if (!currentGlyph())
-        return 0;
-    return _slowMode ? countTicksDone() * 1000.0 / _frameRate : _clock.sinceStart();
+    return currentGlyph() ? timeSpent() : 0;
 }
 
 double DrawText::timeRemaining() const {

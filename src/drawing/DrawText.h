@@ -81,6 +81,8 @@ private:
     void nextCharacter();
     void startGlyph();
     void deferNextCharacter();
+    /// Since the writing began: by the clock, or in a frame-stepped run by the ticks of the glyphs.
+    double timeSpent() const;
     double timeShare() const;
 
     /// Glyph starts, of all texts, since one was last put off.
