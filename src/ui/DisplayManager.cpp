@@ -43,11 +43,15 @@ QString replaceQuestion(const SentenceData& sentence) {
            (sentence.text.size() > LONGEST_QUOTE ? "...\"?" : "\"?");
 }
 
+QString labsSite() {
+    return QUrl::fromUserInput(Settings::current().labsUrl).host();
+}
+
 QString aboutText() {
     QStringList lines{"Quillmark Go!", "Version " + Device::current().appVersion, "An app from Orvelle Labs",
                       "", "What would make this app better?"};
     // Without a site the invitation would end in mid-air.
-    if (const QString site = QUrl::fromUserInput(Settings::current().labsUrl).host(); !site.isEmpty())
+    if (const QString site = labsSite(); !site.isEmpty())
         lines << "Give us feedback at" << site;
     return lines.join('\n');
 }
@@ -172,8 +176,10 @@ void DisplayManager::listenForMessages() {
         popUp<DialogMessage>(text, MessageOptions{.dark = true});
     });
     _listeners += OrvelleBus::listen(Workflow::MSG_SHOW_ABOUT, [this] {
-        popUp<DialogMessage>(aboutText(),
-                             MessageOptions{.optionalMessageClickText = Workflow::MSG_GOTO_LABS_BLOG});
+        // Nor is there a link to nowhere.
+        const PendingMessage link =
+            labsSite().isEmpty() ? PendingMessage() : PendingMessage(Workflow::MSG_GOTO_LABS_BLOG);
+        popUp<DialogMessage>(aboutText(), MessageOptions{.optionalMessageClickText = link});
     });
     _listeners += OrvelleBus::listen(Workflow::MSG_SHOW_FORM_ERROR,
                                      [this](const QString& text) { popUp<DialogErrorControl>(text); });

@@ -115,10 +115,14 @@ TEST_F(Dialogs, TheAboutTextOpensTheLabsSiteButThePlaceBesideItOnlyCloses) {
 TEST_F(Dialogs, WithoutALabsSiteTheAboutTextAsksForNoFeedbackThere) {
     QStringList opened;
     subscriptions += Browser::intercept([&](const QString& address) { opened.append(address); });
+    note(W::MSG_GOTO_LABS_BLOG);
     press("logo");
     EXPECT_EQ(textOf("message"), "Quillmark Go!\nVersion " + Device::current().appVersion +
                                      "\nAn app from Orvelle Labs\n\nWhat would make this app better?");
+    stage->pointerMove(centreOf(find("message")));
+    EXPECT_EQ(stage->cursor(), Cursor::Arrow) << "a link to nowhere";
     press("message");
+    EXPECT_THAT(told(), IsEmpty());
     EXPECT_THAT(opened, IsEmpty());
     EXPECT_EQ(openDialogs(), 0);
 }
