@@ -135,6 +135,19 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Words that often stand together, and so must not share a picture.
         {"Sharks swam here four hundred million years ago", "shark.svg"},
         {"Owls hunt at night", "owl.svg"},
+        // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
+        {"The club trains every Tuesday", "three-people.svg"},
+        {"The shop ships worldwide", "delivery-truck.svg"},
+        {"Book a table for two", "cafeteria.svg"},
+        {"The chef buys fish from local boats", "cook.svg"},
+        {"Ice floats because it is lighter than water", "ice.svg"},
+        // Side words in the plural, or set in a place, must not outweigh the subject.
+        {"Pilots check the weather reports before take off", "pilot.svg"},
+        {"The mayor opened the new bridge over the canal", "presentation-microphone-1.svg"},
+        {"She works as a nurse at the hospital", "female-nurse.svg"},
+        // Two words that only together name the thing.
+        {"A heat wave is coming this weekend", "temperature-thermometer-high.svg"},
+        {"Wear safety goggles in the laboratory", "goggles.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
