@@ -29,7 +29,7 @@ void SVGViewer::setXml(const XmlElement& document) {
         return;
     _document = std::make_shared<SVGDocument>(*this, document);
     _onComplete = svgRoot()->on(COMPLETE, [this] { dispatch(COMPLETE); });
-    _picture = svgRoot()->topSprite;
+    _picture = svgRoot()->topSprite();
     addChild(_picture);
 }
 

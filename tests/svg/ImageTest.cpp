@@ -71,6 +71,17 @@ TEST_F(SvgImage, ASingleRectangleCropsItToAnOpaqueCopy) {
     EXPECT_EQ(picture.pixel(70, 20), CLEAR);
 }
 
+// The crop and the mask name their source by one rule, so the kept part is always the part that shows.
+TEST_F(SvgImage, TheCropComesFromWhatMasksTheImage) {
+    const QString clipPath = "<clipPath id='c'><rect x='10' y='10' width='50' height='40'/></clipPath>";
+    const QString rest = " width='200' height='100' xlink:href='" + dataUri + "'/>";
+    for (const QString source : {"style='clip-path:url(#c)'", "mask='' clip-path='url(#c)'"}) {
+        render(clipPath + "<image id='i' " + source + rest);
+        EXPECT_EQ(bitmap()->boundsIn(*viewer), QRectF(10, 10, 50, 40)) << source.toStdString();
+        EXPECT_EQ(node("i").svgClipPathMask(), &node("c")) << source.toStdString();
+    }
+}
+
 TEST_F(SvgImage, WhatCannotBeShownDoesNotHoldTheDocumentUp) {
     const QString path = scratch.filePath("private.png");
     ASSERT_TRUE(Images::decode(png)->save(path));

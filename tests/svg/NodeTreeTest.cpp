@@ -43,7 +43,7 @@ using Document = SvgTest;
 TEST_F(Document, NestedRootsShareOneRegistryAndOneCompletion) {
     start("<title>outer</title><g id='twice'/><svg id='inner'><title>inner</title><g id='twice'/></svg>");
     clock.frames();
-    SVGSVGNode& inner = *node("inner").svgRoot;
+    SVGSVGNode& inner = *node("inner").svgRoot();
     int loads = 0;
     const Subscription onLoad = inner.addEventListener(SVGEvent::SVGLoad, [&](const SVGEvent&) {
         EXPECT_EQ(completions, 0);
@@ -139,7 +139,7 @@ TEST_F(Changes, ChildrenComeAndGoInTheListTheXmlAndThePicture) {
     group.removeSVGChild(node("c"));
     group.removeSVGChild(node("a"));
     expectOrder("bd", WHITE);
-    EXPECT_EQ(group.svgRoot->getNode("a"), nullptr);
+    EXPECT_EQ(group.svgRoot()->getNode("a"), nullptr);
     EXPECT_THROW(group.setText("x"), std::logic_error);
 }
 
@@ -190,7 +190,7 @@ TEST_F(Use, CopiesAnewWhenItsReferenceChanges) {
     }
     EXPECT_EQ(starts().at(2), QPointF(11, 1));
     EXPECT_EQ(starts().back(), QPointF(12, 2));
-    EXPECT_EQ(node("u").viewBoxSprite->numChildren(), 1);
+    EXPECT_EQ(node("u").viewBoxSprite()->numChildren(), 1);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ class SvgText : public SvgTest {
 protected:
     std::vector<TextField*> fieldsOf(const QString& id) const {
         std::vector<TextField*> fields;
-        for (const DisplayObjectPtr& child : node(id).drawSprite->children()) {
+        for (const DisplayObjectPtr& child : node(id).drawSprite()->children()) {
             if (auto* field = dynamic_cast<TextField*>(child.get()))
                 fields.push_back(field);
         }

@@ -1,6 +1,7 @@
 #include "svg/core/NodePainter.h"
 
 #include "svg/SVGViewer.h"
+#include "svg/core/SVGDocument.h"
 #include "svg/nodes/GradientNodes.h"
 #include "svg/nodes/SVGPatternNode.h"
 #include "svg/nodes/SVGSVGNode.h"
@@ -20,11 +21,15 @@ double sizeOf(const std::vector<GraphicsPath>& outlines) {
 
 } // namespace
 
-NodePainter::NodePainter(SVGNode& node)
-    : _node(node), _viewer(node.document.viewer), _graphics(node.drawSprite->graphics()) {}
+NodePainter::NodePainter(SVGNode& node) : _node(node), _viewer(node.document.viewer) {}
 
 void NodePainter::draw(const std::vector<shape::GraphicsCommand>& commands, Records records) {
-    _graphics.clear();
+    // Each draw starts afresh; within one, an item may keep what the set-up of the one before left.
+    _solidFill = false;
+    _lineWidth = _lineColour = 0;
+    _lineAlpha = 1;
+    _graphics = &_node.drawSprite()->graphics();
+    _graphics->clear();
     for (const shape::GraphicsCommand& command : commands) {
         std::vector<GraphicsPath> outlines = shape::outlinesOf(command);
         if (!_node.document.budget.spend(sizeOf(outlines)))
@@ -35,7 +40,7 @@ void NodePainter::draw(const std::vector<shape::GraphicsCommand>& commands, Reco
             return;
         if (records == Records::None)
             continue;
-        const QTransform toViewer = _node.drawSprite->globalTransform();
+        const QTransform toViewer = _node.drawSprite()->globalTransform();
         for (GraphicsPath& outline : outlines)
             record(std::move(outline), toViewer);
     }
@@ -45,8 +50,8 @@ void NodePainter::paint(const shape::GraphicsCommand& command, const std::vector
     nodeBeginFill();
     if (const auto* rect = std::get_if<shape::Rect>(&command)) {
         // A black hairline whatever the stroke, which follows side by side: stored pictures show it.
-        _graphics.lineStyle({});
-        _graphics.drawRect(rect->box.x(), rect->box.y(), rect->box.width(), rect->box.height());
+        _graphics->lineStyle({});
+        _graphics->drawRect(rect->box.x(), rect->box.y(), rect->box.width(), rect->box.height());
         nodeEndFill();
         nodeBeginStroke();
         if (_lineAlpha == 0)
@@ -56,10 +61,11 @@ void NodePainter::paint(const shape::GraphicsCommand& command, const std::vector
     }
     if (const auto* rounded = std::get_if<shape::RoundedRect>(&command)) {
         const auto& [box, corner] = *rounded;
-        _graphics.drawRoundRect(box.x(), box.y(), box.width(), box.height(), corner.width(), corner.height());
+        _graphics->drawRoundRect(box.x(), box.y(), box.width(), box.height(), corner.width(),
+                                 corner.height());
     }
     for (const GraphicsPath& outline : outlines)
-        _graphics.drawPath(outline);
+        _graphics->drawPath(outline);
     nodeEndFill();
 }
 
@@ -76,7 +82,7 @@ void NodePainter::record(GraphicsPath outline, const QTransform& toViewer) {
         topLeft = topLeft ? QPointF(std::min(topLeft->x(), corner.x()), std::min(topLeft->y(), corner.y()))
                           : corner;
     }
-    const double opacity = _node.drawSprite->alpha();
+    const double opacity = _node.drawSprite()->alpha();
     _viewer.allCommands.push_back({.path = std::move(outline),
                                    .lineWidth = _lineWidth,
                                    .lineColour = _lineColour,
@@ -84,8 +90,8 @@ void NodePainter::record(GraphicsPath outline, const QTransform& toViewer) {
 }
 
 SVGNode* NodePainter::referTo(const QString& id) {
-    _node.svgRoot->addReference(_node, id);
-    return _node.svgRoot->getNode(id);
+    _node.svgRoot()->addReference(_node, id);
+    return _node.svgRoot()->getNode(id);
 }
 
 void NodePainter::nodeBeginFill() {
@@ -96,10 +102,10 @@ void NodePainter::nodeBeginFill() {
         return beginSolidFill();
     SVGNode* server = referTo(*id);
     if (auto* gradient = dynamic_cast<SVGGradient*>(server)) {
-        _node.hasFill = true;
+        _hasFill = true;
         gradient->beginGradientFill(_node);
     } else if (auto* pattern = dynamic_cast<SVGPatternNode*>(server)) {
-        _node.hasFill = true;
+        _hasFill = true;
         pattern->beginPatternFill(_node);
     }
 }
@@ -108,14 +114,14 @@ void NodePainter::beginSolidFill() {
     const QString value = _node.getColorText(u"fill");
     ColorAndAlpha fill;
     if (value != u"none") {
-        _node.hasFill = true;
+        _hasFill = true;
         fill = SVGUnits::getColorAndAlpha(value);
         fill.alpha *= _node.getNumber(u"fill-opacity");
     }
     const bool shown = value != u"none" && _node.getStyleOrAttr(u"visibility") != u"hidden";
     _solidFill = shown || _node.getStyleOrAttr(u"pointer-events") == u"all";
     if (_solidFill)
-        _graphics.beginFill(_viewer.outlined ? WHITE : SVGUnits::toRgb(fill.color), fill.alpha);
+        _graphics->beginFill(_viewer.outlined ? WHITE : SVGUnits::toRgb(fill.color), fill.alpha);
 }
 
 void NodePainter::nodeBeginStroke() {
@@ -138,9 +144,9 @@ void NodePainter::nodeBeginStroke() {
     style.scaled = !_viewer.ignoreLineScaling;
     // An invisible hairline only gives a shape its bounds, which a fill does as well.
     if (_solidFill && _lineWidth == 0 && _lineAlpha == 0)
-        _graphics.noLine();
+        _graphics->noLine();
     else
-        _graphics.lineStyle(style);
+        _graphics->lineStyle(style);
 
     if (const auto id = SVGUnits::referencedId(value)) {
         if (auto* gradient = dynamic_cast<SVGGradient*>(referTo(*id)))

@@ -11,8 +11,7 @@ SVGDocument::SVGDocument(SVGViewer& viewer, const XmlElement& xml) : viewer(view
 void SVGDocument::adopt(std::unique_ptr<SVGNode> node, const XmlElement& xml) {
     budget.spend(RenderBudget::NODE);
     SVGNode& added = *_nodes.emplace_back(std::move(node));
-    added.setXml(xml);
-    added.registerSelf();
+    added.begin(xml);
 }
 
 void SVGDocument::stop() {

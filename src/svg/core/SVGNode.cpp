@@ -1,42 +1,33 @@
 // A node's element, its sprites and its registration.
 #include "svg/core/SVGNode.h"
 
+#include "svg/core/SVGDocument.h"
 #include "svg/nodes/SVGSVGNode.h"
 
 #include <stdexcept>
 
 namespace qm {
 
-SVGNode::SVGNode(const Source& source)
-    : document(source.document), svgRoot(source.root), original(source.original) {}
+SVGNode::SVGNode(const Source& source) : SVGNode(source, source.root) {}
 
-SVGNode::~SVGNode() {
-    for (SVGSprite* sprite : {topSprite.get(), clipSprite.get(), drawSprite.get(), viewBoxSprite.get()}) {
-        if (sprite)
-            sprite->svgNode = nullptr;
-    }
+SVGNode::SVGNode(const Source& source, SVGSVGNode* ownRoot)
+    : document(source.document), original(source.original), _svgRoot(ownRoot) {}
+
+void SVGNode::begin(const XmlElement& xml) {
+    setXml(xml);
+    registerSelf();
 }
 
 void SVGNode::setXml(const XmlElement& xml) {
     _xml = xml;
-    if (topSprite)
+    if (topSprite())
         clearSVGChildren();
     _parsedChildren = false;
-    parseStyle();
-    if (!topSprite)
+    _lookup.parseStyle(_xml, document.budget);
+    if (!topSprite())
         createSVGSprites();
     invalidateDisplay();
     updateClones();
-}
-
-void SVGNode::parseStyle() {
-    _styles = {};
-    const QString* style = _xml.findAttribute(u"style");
-    if (!style || !document.budget.spend((style->count(u':') + 1) * RenderBudget::XML_ITEM))
-        return;
-    if (!style->contains(u';'))
-        _xml.setAttribute("style", *style + u';');
-    _styles = StyleMap(_xml.attribute(u"style"));
 }
 
 SVGNode::OwnSprites SVGNode::ownSprites() const {
@@ -46,23 +37,15 @@ SVGNode::OwnSprites SVGNode::ownSprites() const {
             .viewBox = getAttribute(u"viewBox").has_value()};
 }
 
-void SVGNode::createSVGSprites() {
-    const OwnSprites own = ownSprites();
-    topSprite = std::make_shared<SVGSprite>(this);
-    clipSprite = own.clip ? topSprite->add<SVGSprite>(this) : topSprite;
-    drawSprite = own.draw ? clipSprite->add<SVGSprite>(this) : clipSprite;
-    viewBoxSprite = own.viewBox ? drawSprite->add<SVGSprite>(this) : drawSprite;
-}
-
 // Only a copy itself stays out. The nodes inside it register, and take their ids over from the originals.
 void SVGNode::registerSelf() {
     if (!isClone() && !getMaskAncestor())
-        svgRoot->registerNode(*this);
+        _svgRoot->registerNode(*this);
 }
 
 void SVGNode::unregisterSelf() {
     if (!isClone() && !getMaskAncestor())
-        svgRoot->unregisterNode(*this);
+        _svgRoot->unregisterNode(*this);
 }
 
 void SVGNode::kill() {
@@ -78,7 +61,7 @@ void SVGNode::setText(const QString& /*text*/) {
 
 QString SVGNode::nsQualify(const QString& localName, const QString& namespaceUri) const {
     // The empty prefix sorts first.
-    for (const auto& [prefix, uri] : svgRoot->xml().namespacesInScope()) {
+    for (const auto& [prefix, uri] : _svgRoot->xml().namespacesInScope()) {
         if (uri == namespaceUri)
             return prefix.isEmpty() ? localName : prefix + u':' + localName;
     }

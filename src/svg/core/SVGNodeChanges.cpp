@@ -38,7 +38,7 @@ SVGNode::InvalidAttribute lightUpdateFor(QStringView name) {
 void SVGNode::setAttribute(const QString& name, const QString& value, const QString& namespaceUri) {
     if (name == u"style") {
         _xml.setAttribute(name, value);
-        parseStyle();
+        _lookup.parseStyle(_xml, document.budget);
     }
     if (namespaceUri.isEmpty())
         _xml.setAttribute(name, value);
@@ -48,13 +48,13 @@ void SVGNode::setAttribute(const QString& name, const QString& value, const QStr
 }
 
 void SVGNode::setStyle(const QString& name, const QString& value) {
-    _xml.setAttribute("style", _styles.textWith(name, value));
-    parseStyle();
+    _xml.setAttribute("style", _lookup.styleWith(name, value));
+    _lookup.parseStyle(_xml, document.budget);
     handleAttrChange(name, value, {});
 }
 
 void SVGNode::handleAttrChange(const QString& name, const QString& value, const QString& /*namespaceUri*/) {
-    if (!topSprite)
+    if (!topSprite())
         return;
     if (isPointerHandler(name)) {
         attachEventListeners();
@@ -62,7 +62,7 @@ void SVGNode::handleAttrChange(const QString& name, const QString& value, const 
         transformNode();
         applyViewBox();
     } else if (name == u"pointer-events") {
-        topSprite->setPointerEnabled(value != u"none");
+        topSprite()->setPointerEnabled(value != u"none");
     } else {
         invalidateDisplay();
         if (showsOrHides(name, value) || as<SVGGroupNode>() || as<SVGTextNode>())
@@ -76,7 +76,7 @@ void SVGNode::handleAttrChange(const QString& name, const QString& value, const 
 }
 
 void SVGNode::invalidateDisplay() {
-    if (_invalidDisplay || !topSprite)
+    if (_invalidDisplay || !topSprite())
         return;
     _invalidDisplay = true;
     _invalidAttribute = INVALID_ATTR_NONE;
@@ -85,11 +85,11 @@ void SVGNode::invalidateDisplay() {
 
 // Goes by the sprites, because the copy that a `use` holds is not in its child list.
 void SVGNode::invalidateChildren() {
-    if (!viewBoxSprite)
+    if (!viewBoxSprite())
         return;
-    for (const DisplayObjectPtr& child : viewBoxSprite->children()) {
+    for (const DisplayObjectPtr& child : viewBoxSprite()->children()) {
         const auto* sprite = dynamic_cast<SVGSprite*>(child.get());
-        if (sprite && !sprite->svgNode->isMask) {
+        if (sprite && !sprite->svgNode->isMask()) {
             sprite->svgNode->invalidateDisplay();
             sprite->svgNode->invalidateChildren();
         }
@@ -97,7 +97,7 @@ void SVGNode::invalidateChildren() {
 }
 
 void SVGNode::invalidateAttribute(QStringView name) {
-    if (!topSprite || _invalidDisplay)
+    if (!topSprite() || _invalidDisplay)
         return;
     const InvalidAttribute update = lightUpdateFor(name);
     if (update == INVALID_ATTR_NONE) {
@@ -113,9 +113,9 @@ void SVGNode::invalidateAttribute(QStringView name) {
 void SVGNode::invalidateAttributeHandler() {
     const unsigned pending = std::exchange(_invalidAttribute, INVALID_ATTR_NONE);
     if (pending & INVALID_ATTR_DISPLAY)
-        topSprite->setVisible(getStyleOrAttr(u"display") != u"none");
+        topSprite()->setVisible(getStyleOrAttr(u"display") != u"none");
     if (pending & INVALID_ATTR_OPACITY)
-        drawSprite->setAlpha(visibleAlpha());
+        drawSprite()->setAlpha(visibleAlpha());
     if (pending & INVALID_ATTR_VISIBILITY)
         setVisibility(getStyleOrAttr(u"visibility") != u"hidden");
     if (pending & INVALID_ATTR_TRANSFORM) {

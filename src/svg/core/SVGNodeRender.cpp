@@ -1,9 +1,10 @@
 // A node's render step.
 #include "svg/SVGViewer.h"
-#include "svg/core/NodePainter.h"
+#include "svg/core/SVGDocument.h"
 #include "svg/nodes/SVGPatternNode.h"
 #include "svg/nodes/SVGSVGNode.h"
 #include "svg/utils/SVGUnits.h"
+#include "svg/utils/TransformParser.h"
 
 namespace qm {
 
@@ -22,8 +23,8 @@ void SVGNode::drawNode() {
     if (applyDisplay())
         drawContent();
     else
-        drawSprite->graphics().clear();
-    svgRoot->invalidateReferers(id());
+        drawSprite()->graphics().clear();
+    svgRoot()->invalidateReferers(id());
     wakePatternReferers();
     reportFirstRender();
 }
@@ -39,7 +40,7 @@ void SVGNode::drawContent() {
 
 // Wakes no referers: a `use` that waits for a later `symbol` stays empty, and stored folios are timed so.
 void SVGNode::drawHidden() {
-    topSprite->setVisible(false);
+    topSprite()->setVisible(false);
     parseChildrenOnce();
     reportFirstRender();
 }
@@ -48,7 +49,7 @@ void SVGNode::reportFirstRender() {
     if (std::exchange(_initialRenderDone, true))
         return;
     attachEventListeners();
-    svgRoot->renderFinished();
+    svgRoot()->renderFinished();
 }
 
 void SVGNode::wakePatternReferers() {
@@ -56,10 +57,23 @@ void SVGNode::wakePatternReferers() {
         pattern->contentChanged();
 }
 
+void SVGNode::transformNode() {
+    _placement.resetTransform();
+    loadAttribute(u"x");
+    loadAttribute(u"y");
+    _placement.shift(positionOffset());
+    loadAttribute(u"rotate");
+    _placement.applyTransform(getAttribute(u"transform"));
+}
+
+QTransform SVGNode::parseTransform(QStringView text, const QTransform& matrix) {
+    return TransformParser::parseTransform(text, matrix);
+}
+
 void SVGNode::setAttributes() {
     for (const QStringView name : {u"x", u"y", u"rotate", u"opacity"})
         loadAttribute(name);
-    topSprite->setPointerEnabled(false);
+    topSprite()->setPointerEnabled(false);
 }
 
 void SVGNode::loadAttribute(QStringView name) {
@@ -67,27 +81,27 @@ void SVGNode::loadAttribute(QStringView name) {
     if (!value)
         return;
     if (name == u"x")
-        drawSprite->setX(SVGUnits::parseNumPct(*value, SVGViewer::getWidth()));
+        drawSprite()->setX(SVGUnits::parseNumPct(*value, SVGViewer::getWidth()));
     else if (name == u"y")
-        drawSprite->setY(SVGUnits::parseNumPct(*value, SVGViewer::getHeight()));
+        drawSprite()->setY(SVGUnits::parseNumPct(*value, SVGViewer::getHeight()));
     else if (name == u"rotate")
-        drawSprite->setRotation(SVGUnits::parseNum(*value));
+        drawSprite()->setRotation(SVGUnits::parseNum(*value));
     else if (name == u"opacity")
-        drawSprite->setAlpha(SVGUnits::parseNum(*value));
+        drawSprite()->setAlpha(SVGUnits::parseNum(*value));
 }
 
 void SVGNode::setVisibility(bool visible, bool fromParent) {
     if (fromParent && getStyleOrAttr(u"visibility", false))
         return;
-    if (drawSprite)
-        drawSprite->setAlpha(visible ? visibleAlpha() : 0);
+    if (drawSprite())
+        drawSprite()->setAlpha(visible ? visibleAlpha() : 0);
     for (SVGNode* child : _svgChildren)
         child->setVisibility(visible, true);
 }
 
 bool SVGNode::applyDisplay() {
     const bool shown = getStyleOrAttr(u"display", false) != u"none";
-    topSprite->setVisible(shown);
+    topSprite()->setVisible(shown);
     return shown;
 }
 
@@ -95,12 +109,12 @@ void SVGNode::draw() {
     // Most nodes that have no commands never had any, and need no drawing of their own.
     if (_graphicsCommands.empty() && std::isnan(_bounds.xMin))
         return;
-    NodePainter(*this).draw(_graphicsCommands, NodePainter::Records::Append);
+    _painter.draw(_graphicsCommands, NodePainter::Records::Append);
 }
 
 void SVGNode::repaint() {
-    if (!_graphicsCommands.empty() && topSprite->visible())
-        NodePainter(*this).draw(_graphicsCommands, NodePainter::Records::None);
+    if (!_graphicsCommands.empty() && topSprite()->visible())
+        _painter.draw(_graphicsCommands, NodePainter::Records::None);
 }
 
 } // namespace qm

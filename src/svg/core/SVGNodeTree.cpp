@@ -20,7 +20,7 @@ double itemsIn(const XmlElement& element) {
 } // namespace
 
 SVGNode* SVGNode::parseNode(const XmlElement& element) {
-    return ElementTable::makeNode(*svgRoot, element, nullptr);
+    return ElementTable::makeNode(*svgRoot(), element, nullptr);
 }
 
 void SVGNode::parseChildrenOnce() {
@@ -61,50 +61,51 @@ void SVGNode::forceParse() {
 void SVGNode::setParent(SVGNode* parent) {
     _svgParent = parent;
     _depth = parent ? parent->_depth + 1 : 0;
-    if (isMask)
+    if (_isMask)
         _maskAncestor = this;
     else
-        _maskAncestor = parent && svgRoot != this ? parent->_maskAncestor : nullptr;
+        _maskAncestor = parent && svgRoot() != this ? parent->_maskAncestor : nullptr;
 }
 
 void SVGNode::attach(SVGNode& node, Sprite& holder) {
     node.setParent(this);
-    if (!node.topSprite)
+    if (!node.topSprite())
         return;
-    holder.addChild(node.topSprite);
-    svgRoot->renderPending();
+    holder.addChild(node.topSprite());
+    svgRoot()->renderPending();
 }
 
 void SVGNode::detach(SVGNode& node) {
     node.setParent(nullptr);
-    svgRoot->unregisterNode(node);
-    if (node.topSprite)
-        node.topSprite->removeFromParent();
+    svgRoot()->unregisterNode(node);
+    if (node.topSprite())
+        node.topSprite()->removeFromParent();
 }
 
 void SVGNode::addSVGChild(SVGNode& node) {
     _svgChildren.push_back(&node);
-    attach(node, *viewBoxSprite);
+    attach(node, *viewBoxSprite());
     node.onAdded();
 }
 
 void SVGNode::addSVGChildMask(SVGNode& node) {
-    attach(node, *topSprite);
+    node._isMask = true;
+    attach(node, *topSprite());
 }
 
 void SVGNode::insertChild(SVGNode& node, int index) {
     const auto place = _svgChildren.begin() + std::clamp<qsizetype>(index, 0, std::ssize(_svgChildren));
-    const auto spritesBefore = static_cast<int>(
-        std::count_if(_svgChildren.begin(), place, [](const SVGNode* child) { return !!child->topSprite; }));
+    const auto spritesBefore = static_cast<int>(std::count_if(
+        _svgChildren.begin(), place, [](const SVGNode* child) { return !!child->topSprite(); }));
     _svgChildren.insert(place, &node);
     node.setParent(this);
-    if (node.topSprite)
-        viewBoxSprite->addChildAt(node.topSprite, spritesBefore);
+    if (node.topSprite())
+        viewBoxSprite()->addChildAt(node.topSprite(), spritesBefore);
     node.onAdded();
 }
 
 SVGNode& SVGNode::addSVGChildAt(SVGNode& node, int index) {
-    if (!node.topSprite) {
+    if (!node.topSprite()) {
         if (hasText())
             setText(node.getText());
     } else if (index + 1 >= std::ssize(_xml.nodes())) {
@@ -118,7 +119,7 @@ SVGNode& SVGNode::addSVGChildAt(SVGNode& node, int index) {
 
 SVGNode& SVGNode::appendSVGChild(SVGNode& node) {
     _xml.appendChild(node.xml());
-    if (!node.topSprite && hasText())
+    if (!node.topSprite() && hasText())
         setText(node.getText());
     insertChild(node, static_cast<int>(_svgChildren.size()));
     invalidateDisplay();
@@ -130,17 +131,17 @@ void SVGNode::insertSVGBefore(int index, SVGNode& node, const SVGNode& reference
     _xml.insertChild(node.xml(),
                      std::ranges::find(content, XmlElement::Node(reference.xml())) - content.begin());
     insertChild(node, index);
-    if (node.topSprite)
+    if (node.topSprite())
         invalidateDisplay();
 }
 
 SVGNode& SVGNode::removeSVGChild(SVGNode& node) {
     std::erase(_svgChildren, &node);
     detach(node);
-    if (!node.topSprite && hasText())
+    if (!node.topSprite() && hasText())
         setText({});
     _xml.removeChild(node.xml());
-    if (node.topSprite)
+    if (node.topSprite())
         invalidateDisplay();
     node.onRemoved();
     return node;
@@ -148,12 +149,12 @@ SVGNode& SVGNode::removeSVGChild(SVGNode& node) {
 
 void SVGNode::clearSVGChildren() {
     _svgChildren.clear();
-    viewBoxSprite->removeChildren();
+    viewBoxSprite()->removeChildren();
 }
 
 template <class Kind>
 Kind* SVGNode::ancestorBelowRoot() const {
-    for (const SVGNode* node = this; node != svgRoot && node->_svgParent; node = node->_svgParent) {
+    for (const SVGNode* node = this; node != svgRoot() && node->_svgParent; node = node->_svgParent) {
         if (typeid(*node->_svgParent) == typeid(Kind))
             return static_cast<Kind*>(node->_svgParent);
     }
@@ -171,9 +172,9 @@ SVGClipPathNode* SVGNode::getClipPathAncestor() const {
 SVGNode* SVGNode::clone() {
     if (!document.budget.spend(itemsIn(_xml) * RenderBudget::XML_ITEM))
         return nullptr;
-    if (svgRoot == this)
-        return document.make<SVGSVGNode>(svgRoot, _xml.copy(), this);
-    return ElementTable::makeNode(*svgRoot, _xml.copy(), this);
+    if (svgRoot() == this)
+        return document.make<SVGSVGNode>(svgRoot(), _xml.copy(), this);
+    return ElementTable::makeNode(*svgRoot(), _xml.copy(), this);
 }
 
 SVGNode* SVGNode::copyToHold(SVGNode& target) {

@@ -12,7 +12,7 @@ public:
     using SVGNode::SVGNode;
 
 protected:
-    void draw() override { topSprite->setVisible(false); }
+    void draw() override { topSprite()->setVisible(false); }
 };
 
 /// Clips exactly as a mask does.

@@ -9,7 +9,7 @@ namespace qm {
 namespace {
 
 SVGFontNode* fontAround(const SVGNode& node) {
-    for (SVGNode* above = node.svgParent(); above && above != above->svgRoot; above = above->svgParent()) {
+    for (SVGNode* above = node.svgParent(); above && above != above->svgRoot(); above = above->svgParent()) {
         if (auto* font = above->as<SVGFontNode>())
             return font;
     }
@@ -92,7 +92,7 @@ void SVGFontNode::registerGlyph(SVGGlyphNode& glyph) {
 
 void SVGFontNode::setFontFaceName(const QString& name) {
     _fontFaceName = name;
-    svgRoot->registerFont(*this);
+    svgRoot()->registerFont(*this);
 }
 
 void SVGFontNode::parseChildren() {

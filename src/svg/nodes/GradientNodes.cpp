@@ -4,6 +4,7 @@
 #include "svg/nodes/SVGSVGNode.h"
 #include "svg/nodes/ShapeNodes.h"
 #include "svg/utils/SVGUnits.h"
+#include "svg/utils/TransformParser.h"
 
 namespace qm {
 
@@ -57,7 +58,7 @@ std::optional<QString> SVGGradient::askSource(Ask ask) const {
         href = _xml.attribute(u"href");
     if (href.isEmpty())
         return std::nullopt;
-    const SVGNode* source = svgRoot->getNode(href.startsWith(u'#') ? href.mid(1) : href);
+    const SVGNode* source = svgRoot()->getNode(href.startsWith(u'#') ? href.mid(1) : href);
     const HrefHop hop(document.hrefChain);
     return source && hop.allowed() ? ask(*source) : std::nullopt;
 }
@@ -82,7 +83,7 @@ Gradient::Spread SVGGradient::getSpreadMethod() const {
 }
 
 std::vector<Gradient::Stop> SVGGradient::getStopData(SVGNode& node, double alpha) {
-    if (auto* source = dynamic_cast<SVGGradient*>(svgRoot->getNodeByHref(getAttribute(u"href")))) {
+    if (auto* source = dynamic_cast<SVGGradient*>(svgRoot()->getNodeByHref(getAttribute(u"href")))) {
         if (const HrefHop hop(document.hrefChain); hop.allowed())
             return source->getStopData(*source, alpha);
     }
@@ -96,7 +97,7 @@ std::vector<Gradient::Stop> SVGGradient::getStopData(SVGNode& node, double alpha
         if (stops.size() == MAX_STOPS || !document.budget.spend(RenderBudget::XML_ITEM))
             break;
         if (const QString id = child->id(); !id.isEmpty())
-            svgRoot->addReference(node, id);
+            svgRoot()->addReference(node, id);
         stops.push_back(readStop(*child, *this, alpha));
     }
     return stops;
@@ -139,7 +140,7 @@ void SVGLinearGradient::beginGradientFill(SVGNode& node) {
     if (node.bounds().width() == 0 || node.bounds().height() == 0)
         return;
     const Gradient paint = paintFor(node, Gradient::Type::Linear, 1);
-    Graphics& graphics = node.drawSprite->graphics();
+    Graphics& graphics = node.drawSprite()->graphics();
     if (paint.stops.size() == 1)
         graphics.beginFill(paint.stops[0].colour, paint.stops[0].alpha);
     else if (!paint.stops.empty())
@@ -148,7 +149,7 @@ void SVGLinearGradient::beginGradientFill(SVGNode& node) {
 
 void SVGLinearGradient::lineGradientStyle(SVGNode& node, double alpha) {
     const Gradient paint = paintFor(node, Gradient::Type::Linear, alpha);
-    Graphics& graphics = node.drawSprite->graphics();
+    Graphics& graphics = node.drawSprite()->graphics();
     if (paint.stops.size() == 1)
         graphics.lineStyle({node.getNumber(u"stroke-width"), paint.stops[0].colour, paint.stops[0].alpha});
     else if (!paint.stops.empty())
@@ -171,34 +172,38 @@ QTransform SVGLinearGradient::getMatrix(SVGNode& node) {
 }
 
 Gradient SVGRadialGradient::radialPaint(SVGNode& node, double alpha) {
-    Gradient paint = paintFor(node, Gradient::Type::Radial, alpha);
-    paint.focalPoint = focalLen;
-    return paint;
+    std::vector<Gradient::Stop> stops = getStopData(node, alpha);
+    const Circle circle = circleFor(node);
+    return {.type = Gradient::Type::Radial,
+            .stops = std::move(stops),
+            .matrix = circle.matrix,
+            .spread = getSpreadMethod(),
+            .focalPoint = circle.focalLen};
 }
 
 void SVGRadialGradient::beginGradientFill(SVGNode& node) {
     if (const Gradient paint = radialPaint(node, 1); !paint.stops.empty())
-        node.drawSprite->graphics().beginGradientFill(paint);
+        node.drawSprite()->graphics().beginGradientFill(paint);
 }
 
 void SVGRadialGradient::lineGradientStyle(SVGNode& node, double alpha) {
     if (const Gradient paint = radialPaint(node, alpha); !paint.stops.empty())
-        node.drawSprite->graphics().lineGradientStyle(paint);
+        node.drawSprite()->graphics().lineGradientStyle(paint);
 }
 
-QTransform SVGRadialGradient::getMatrix(SVGNode& node) {
+SVGRadialGradient::Circle SVGRadialGradient::circleFor(SVGNode& node) const {
     const QString cx = ownValue(u"cx", "50%");
     const QString cy = ownValue(u"cy", "50%");
     const QPointF centre(coordinate(node, cx, Qt::Horizontal), coordinate(node, cy, Qt::Vertical));
     const QPointF focus(coordinate(node, ownValue(u"fx", cx), Qt::Horizontal),
                         coordinate(node, ownValue(u"fy", cy), Qt::Vertical));
     const double radius = coordinate(node, ownValue(u"r", "50%"), Qt::Horizontal);
-    focalLen = length(focus - centre) / radius;
-
     const double scale = 2 * radius / Gradient::SIDE;
     const QTransform circle = scaling(scale, scale) * turnTowards(focus - centre) * shift(centre);
-    return placed(inUserSpace() ? circle : circle * scaling(node.bounds().width(), node.bounds().height()),
-                  node);
+    return {.matrix = placed(inUserSpace() ? circle
+                                           : circle * scaling(node.bounds().width(), node.bounds().height()),
+                             node),
+            .focalLen = length(focus - centre) / radius};
 }
 
 } // namespace qm

@@ -60,12 +60,16 @@ public:
 
     void beginGradientFill(SVGNode& node) override;
     void lineGradientStyle(SVGNode& node, double alpha = 1) override;
-    QTransform getMatrix(SVGNode& node) override;
-
-    /// How far out the focal point lies, as a part of the radius; set by `getMatrix`.
-    double focalLen = 0;
+    QTransform getMatrix(SVGNode& node) override { return circleFor(node).matrix; }
 
 private:
+    struct Circle {
+        QTransform matrix;
+        /// How far out the focal point lies, as a part of the radius.
+        double focalLen = 0;
+    };
+
+    Circle circleFor(SVGNode& node) const;
     Gradient radialPaint(SVGNode& node, double alpha);
 };
 

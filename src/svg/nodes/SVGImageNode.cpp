@@ -8,6 +8,7 @@
 #include "svg/nodes/ShapeNodes.h"
 #include "svg/utils/Base64.h"
 #include "svg/utils/SVGUnits.h"
+#include "svg/utils/TransformParser.h"
 
 #include <QRegularExpression>
 
@@ -36,7 +37,7 @@ void SVGImageNode::load() {
         _decoding = Clock::setTimeout(
             0, [this, uri = *href, start = prefix.capturedEnd()] { decodeEmbedded(uri.mid(start)); });
     } else if (getAttribute(u"width") && getAttribute(u"height")) {
-        svgRoot->loadImage(getAttribute(u"base").value_or(QString()) + *href, *this);
+        svgRoot()->loadImage(getAttribute(u"base").value_or(QString()) + *href, *this);
     } else {
         onImageError();
     }
@@ -60,7 +61,7 @@ void SVGImageNode::onImageLoaded(const QImage& picture) {
     document.viewer.containsBitmap = true;
     document.viewer.bitmapData = _clipRect || _embedded ? shown : QImage();
     dropBitmap();
-    _bitmap = drawSprite->add<Bitmap>(shown);
+    _bitmap = drawSprite()->add<Bitmap>(shown);
     if (_clipRect)
         _bitmap->setPosition(_clipRect->topLeft());
     applyDisplay();
@@ -82,11 +83,7 @@ QImage SVGImageNode::opaquePart(const QImage& picture, const QRectF& part) {
 }
 
 std::optional<QRectF> SVGImageNode::getClipRect() const {
-    auto source = getStyleOrAttr(u"mask");
-    if (!source)
-        source = getAttribute(u"clip-path");
-    const auto id = SVGUnits::paddedReferencedId(source.value_or(QString()));
-    const SVGNode* clip = id ? svgRoot->getNode(*id) : nullptr;
+    const SVGNode* clip = placement().maskSourceNode();
     if (!clip || clip->svgChildren().size() != 1 || !clip->svgChildren().front()->as<SVGRectNode>())
         return std::nullopt;
 

@@ -4,6 +4,7 @@
 #include "runtime/formats/Images.h"
 #include "svg/nodes/SVGSVGNode.h"
 #include "svg/utils/SVGUnits.h"
+#include "svg/utils/TransformParser.h"
 
 namespace qm {
 
@@ -13,30 +14,31 @@ void SVGPatternNode::beginPatternFill(SVGNode& node) {
         return value ? SVGUnits::parseNum(*value) : fallback;
     };
     SVGPatternNode& target = targetPattern();
-    svgRoot->addReference(node, target.id());
+    svgRoot()->addReference(node, target.id());
 
-    const QSizeF size(std::trunc(number(u"width", topSprite->width())),
-                      std::trunc(number(u"height", topSprite->height())));
+    const QSizeF size(std::trunc(number(u"width", topSprite()->width())),
+                      std::trunc(number(u"height", topSprite()->height())));
     const QImage image = target.tile(size);
     if (image.isNull())
         return;
     const double pixelsPerUnit = image.width() / size.width();
     const QTransform matrix = TransformParser::scaling(1 / pixelsPerUnit, 1 / pixelsPerUnit) *
                               parseTransform(getAttribute(u"patternTransform").value_or(QString())) *
-                              drawSprite->globalTransform() * node.drawSprite->globalTransform().inverted() *
+                              drawSprite()->globalTransform() *
+                              node.drawSprite()->globalTransform().inverted() *
                               TransformParser::translation(number(u"x", 0), number(u"y", 0));
-    node.drawSprite->graphics().beginBitmapFill(image, matrix);
+    node.drawSprite()->graphics().beginBitmapFill(image, matrix);
 }
 
 SVGPatternNode& SVGPatternNode::targetPattern() {
-    auto* source = dynamic_cast<SVGPatternNode*>(svgRoot->getNodeByHref(getAttribute(u"href")));
+    auto* source = dynamic_cast<SVGPatternNode*>(svgRoot()->getNodeByHref(getAttribute(u"href")));
     const HrefHop hop(document.hrefChain);
     return source && hop.allowed() ? source->targetPattern() : *this;
 }
 
 void SVGPatternNode::contentChanged() {
     _tile = {};
-    svgRoot->invalidateReferers(id());
+    svgRoot()->invalidateReferers(id());
 }
 
 QImage SVGPatternNode::tile(QSizeF size) {
@@ -58,7 +60,7 @@ QImage SVGPatternNode::tile(QSizeF size) {
     _tileSize = size;
     _tile = Images::create(pixels.width(), pixels.height(), OPAQUE_WHITE).valueOr({});
     if (!_tile.isNull())
-        rasterise(*topSprite, _tile, QTransform::fromScale(pixelsPerUnit, pixelsPerUnit),
+        rasterise(*topSprite(), _tile, QTransform::fromScale(pixelsPerUnit, pixelsPerUnit),
                   document.budget.msLeft());
     return _tile;
 }

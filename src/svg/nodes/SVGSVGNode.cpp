@@ -3,6 +3,7 @@
 #include "runtime/Turn.h"
 #include "svg/nodes/FontNodes.h"
 #include "svg/nodes/SVGImageNode.h"
+#include "svg/utils/TransformParser.h"
 
 namespace qm {
 namespace {
@@ -35,9 +36,7 @@ std::optional<QString> documentDefault(QStringView name, bool Default::*applies)
 
 } // namespace
 
-SVGSVGNode::SVGSVGNode(const Source& source) : SVGNode(source), parentSVGRoot(source.root) {
-    svgRoot = this;
-}
+SVGSVGNode::SVGSVGNode(const Source& source) : SVGNode(source, this), parentSVGRoot(source.root) {}
 
 void SVGSVGNode::setXml(const XmlElement& xml) {
     if (!xml)
@@ -67,7 +66,7 @@ void SVGSVGNode::unregisterSelf() {
 std::optional<QString> SVGSVGNode::getAttribute(QStringView name, Lookup lookup) const {
     if (auto own = _getAttribute(name, lookup.useStyles))
         return own;
-    if (lookup.inherit && svgParent() && isInherited(name))
+    if (lookup.inherit && svgParent() && NodeLookup::isInherited(name))
         return svgParent()->getAttribute(name, lookup);
     return documentDefault(name, &Default::forAttributes);
 }
@@ -150,15 +149,15 @@ void SVGSVGNode::loadImage(const QString& address, SVGImageNode& imageNode) {
 void SVGSVGNode::setViewBoxMatrix(const QTransform& matrix) {
     _lastVBMatrix = matrix;
     if (svgParent())
-        viewBoxSprite->setTransform(matrix);
+        viewBoxSprite()->setTransform(matrix);
     else
         zoomAndPan();
 }
 
 void SVGSVGNode::zoomAndPan() {
-    viewBoxSprite->setTransform(_lastVBMatrix *
-                                TransformParser::translation(currentTranslate.x(), currentTranslate.y()) *
-                                TransformParser::scaling(currentScale, currentScale));
+    viewBoxSprite()->setTransform(_lastVBMatrix *
+                                  TransformParser::translation(currentTranslate.x(), currentTranslate.y()) *
+                                  TransformParser::scaling(currentScale, currentScale));
 }
 
 } // namespace qm

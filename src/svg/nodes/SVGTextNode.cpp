@@ -32,7 +32,7 @@ double position(QStringView entry, QStringView name) {
 } // namespace
 
 SVGTextNode::SVGTextNode(const Source& source) : SVGNode(source) {
-    svgRoot->registerFontListener(*this);
+    svgRoot()->registerFontListener(*this);
 }
 
 SVGNode::OwnSprites SVGTextNode::ownSprites() const {
@@ -92,7 +92,7 @@ void SVGTextNode::draw() {
     removeOldTextFields();
     _shownFields = std::exchange(_textFields, {});
     for (const auto& field : _shownFields)
-        drawSprite->addChild(field);
+        drawSprite()->addChild(field);
 }
 
 double SVGTextNode::Layout::lead() const {
@@ -127,7 +127,7 @@ std::vector<double> SVGTextNode::positions(QStringView name) const {
 
 void SVGTextNode::addTextChunks() {
     Layout layout = readLayout();
-    _svgFont = layout.family.isNull() ? nullptr : svgRoot->getFont(layout.family);
+    _svgFont = layout.family.isNull() ? nullptr : svgRoot()->getFont(layout.family);
     _textFields.clear();
     _newGlyphs.clear();
     if (_svgFont)
@@ -196,7 +196,7 @@ void SVGTextNode::addSVGFontChunk(const QString& text, Layout& layout) {
         copy->setAttribute("x", numberToText(place.x()));
         copy->setAttribute("y", numberToText(place.y()));
         place.rx() += glyph->advance();
-        copy->topSprite->setVisible(false);
+        copy->topSprite()->setVisible(false);
         _newGlyphs.push_back(copy);
         addSVGChild(*copy);
     }

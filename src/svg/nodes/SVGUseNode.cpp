@@ -15,13 +15,13 @@ void SVGUseNode::drawNode() {
 }
 
 void SVGUseNode::copyTarget(const QString& id) {
-    SVGNode* target = svgRoot->getNode(id);
+    SVGNode* target = svgRoot()->getNode(id);
     if (!target)
-        return svgRoot->addReference(*this, id);
+        return svgRoot()->addReference(*this, id);
     clearSVGChildren();
     if (SVGNode* copy = copyToHold(*target))
-        attach(*copy, *viewBoxSprite);
-    svgRoot->deleteReference(*this, id);
+        attach(*copy, *viewBoxSprite());
+    svgRoot()->deleteReference(*this, id);
 }
 
 void SVGUseNode::setAttributes() {
