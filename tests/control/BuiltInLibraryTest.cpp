@@ -137,10 +137,11 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Owls hunt at night", "owl.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "three-people.svg"},
-        {"The shop ships worldwide", "delivery-truck.svg"},
+        {"The shop ships worldwide", "delivery-truck-cargo.svg"},
         {"Book a table for two", "cafeteria.svg"},
         {"The chef buys fish from local boats", "cook.svg"},
         {"Ice floats because it is lighter than water", "ice.svg"},
+        {"Store the medicine in a cool dry place", "pill.svg"},
         // Side words in the plural, or set in a place, must not outweigh the subject.
         {"Pilots check the weather reports before take off", "pilot.svg"},
         {"The mayor opened the new bridge over the canal", "presentation-microphone-1.svg"},
@@ -148,6 +149,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Two words that only together name the thing.
         {"A heat wave is coming this weekend", "temperature-thermometer-high.svg"},
         {"Wear safety goggles in the laboratory", "goggles.svg"},
+        {"The post office sells stamps", "post-office.svg"},
+        // Words whose first picture was another sense.
+        {"Take the tablets with food", "pills.svg"},
+        {"Bees carry pollen from one flower to the next", "honeybee.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
