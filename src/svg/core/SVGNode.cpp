@@ -1,4 +1,4 @@
-// A node's element, its sprites and its registration.
+// A node's element and its registration.
 #include "svg/core/SVGNode.h"
 
 #include "svg/core/SVGDocument.h"

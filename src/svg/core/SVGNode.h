@@ -21,13 +21,9 @@ public:
     static constexpr QStringView svg = u"http://www.w3.org/2000/svg";
     static constexpr QStringView aaa = u"http://www.w3.org/XML/1998/namespace";
     static constexpr auto ATTRIBUTES_NOT_INHERITED = NodeLookup::ATTRIBUTES_NOT_INHERITED;
-    enum InvalidAttribute : unsigned {
-        INVALID_ATTR_NONE = 0,
-        INVALID_ATTR_OPACITY = 1,
-        INVALID_ATTR_TRANSFORM = 2,
-        INVALID_ATTR_VISIBILITY = 4,
-        INVALID_ATTR_DISPLAY = 8
-    };
+    /// The bits of a pending light update.
+    static constexpr unsigned INVALID_ATTR_NONE = 0, INVALID_ATTR_OPACITY = 1, INVALID_ATTR_TRANSFORM = 2,
+                              INVALID_ATTR_VISIBILITY = 4, INVALID_ATTR_DISPLAY = 8;
     struct Source {
         SVGDocument& document;
         SVGSVGNode* root;
@@ -36,7 +32,6 @@ public:
 
     explicit SVGNode(const Source& source);
     virtual ~SVGNode() = default;
-    /// The node as one of that kind, or null.
     template <class Kind>
     Kind* as() {
         return dynamic_cast<Kind*>(this);
@@ -70,9 +65,7 @@ public:
     virtual std::optional<QString> getAttribute(QStringView name, Lookup lookup = {}) const;
     /// A property of the `style` attribute wins over the attribute of that name.
     std::optional<QString> getStyleOrAttr(QStringView name, bool inherit = true) const;
-    /// Sees `style` attributes only.
     virtual std::optional<QString> getStyle(QStringView name, bool inherit = true) const;
-    /// The lenient number of `getStyleOrAttr`.
     double getNumber(QStringView name, double fallback = 0) const;
     /// The value of a colour property, with "currentColor" replaced; null when there is none.
     QString getColorText(QStringView name) const;
@@ -90,7 +83,6 @@ public:
     void setStyle(const QString& name, const QString& value);
     virtual void handleAttrChange(const QString& name, const QString& value, const QString& namespaceUri);
     bool invalidDisplay() const { return _invalidDisplay; }
-    /// Schedules the render step for the next frame tick.
     virtual void invalidateDisplay();
     void invalidateChildren();
     /// Schedules the least work that shows a change of that attribute.
@@ -137,7 +129,6 @@ public:
     QTransform transformsFromRoot() const { return _placement.transformsFromRoot(); }
     std::optional<QRectF> getViewBox() const { return _placement.getViewBox(); }
     virtual void applyViewBox() { _placement.applyViewBox(); }
-    /// The node whose copy masks this one.
     SVGNode* svgClipPathMask() const { return _placement.maskedBy(); }
 
     // Painting. The bounds are every point that the shape has ever had: the box of its gradients.
@@ -147,7 +138,6 @@ public:
     void repaint();
 
     SVGDocument& document;
-    /// For a copy, the node that it was copied from.
     SVGNode* const original;
 
 protected:
@@ -160,13 +150,12 @@ protected:
     const NodePlacement& placement() const { return _placement; }
     virtual void registerSelf();
     virtual void unregisterSelf();
-    /// The node's own value, without inheritance or defaults.
+    /// The node's own values, without inheritance or defaults.
     virtual std::optional<QString> _getAttribute(QStringView name, bool useStyles) const;
     virtual std::optional<QString> _getStyle(QStringView name) const { return _lookup.ownStyle(name); }
 
     /// The render step. It ends in `reportFirstRender`, or sees to it that something later does.
     virtual void drawNode();
-    /// The whole step of a container that is never shown.
     void drawHidden();
     void parseChildrenOnce();
     virtual void parseChildren();
@@ -174,11 +163,9 @@ protected:
     /// Carries "x", "y", "rotate" or "opacity" over to the draw sprite.
     virtual void loadAttribute(QStringView name);
     void setVisibility(bool visible, bool fromParent = false);
-    /// The alpha of the draw sprite while the node is visible.
     virtual double visibleAlpha() const { return getNumber(u"opacity"); }
     /// Shows or hides the node by its own `display`, and tells which.
     bool applyDisplay();
-    /// The second half of the step: the painting, its place and its effects.
     void drawContent();
     virtual void generateGraphicsCommands() { _graphicsCommands.clear(); }
     virtual void draw();
@@ -209,8 +196,6 @@ private:
     void invalidateAttributeHandler();
     void setParent(SVGNode* parent);
     void insertChild(SVGNode& node, int index);
-    template <class Kind>
-    Kind* ancestorBelowRoot() const;
 
     SVGSVGNode* const _svgRoot;
     NodeLookup _lookup{*this};

@@ -23,7 +23,7 @@ bool showsOrHides(const QString& name, const QString& value) {
     return name == u"display" || name == u"visibility";
 }
 
-SVGNode::InvalidAttribute lightUpdateFor(QStringView name) {
+unsigned lightUpdateFor(QStringView name) {
     if (isPlacement(name) || name == u"motion")
         return SVGNode::INVALID_ATTR_TRANSFORM;
     if (name == u"opacity")
@@ -99,7 +99,7 @@ void SVGNode::invalidateChildren() {
 void SVGNode::invalidateAttribute(QStringView name) {
     if (!topSprite() || _invalidDisplay)
         return;
-    const InvalidAttribute update = lightUpdateFor(name);
+    const unsigned update = lightUpdateFor(name);
     if (update == INVALID_ATTR_NONE) {
         invalidateDisplay();
         invalidateChildren();

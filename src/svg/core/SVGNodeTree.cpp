@@ -17,6 +17,16 @@ double itemsIn(const XmlElement& element) {
     return count;
 }
 
+template <class Kind>
+Kind* ancestorBelowRoot(const SVGNode& start) {
+    const SVGNode* root = start.svgRoot();
+    for (const SVGNode* node = &start; node != root && node->svgParent(); node = node->svgParent()) {
+        if (typeid(*node->svgParent()) == typeid(Kind))
+            return static_cast<Kind*>(node->svgParent());
+    }
+    return nullptr;
+}
+
 } // namespace
 
 SVGNode* SVGNode::parseNode(const XmlElement& element) {
@@ -152,21 +162,12 @@ void SVGNode::clearSVGChildren() {
     viewBoxSprite()->removeChildren();
 }
 
-template <class Kind>
-Kind* SVGNode::ancestorBelowRoot() const {
-    for (const SVGNode* node = this; node != svgRoot() && node->_svgParent; node = node->_svgParent) {
-        if (typeid(*node->_svgParent) == typeid(Kind))
-            return static_cast<Kind*>(node->_svgParent);
-    }
-    return nullptr;
-}
-
 SVGPatternNode* SVGNode::getPatternAncestor() const {
-    return ancestorBelowRoot<SVGPatternNode>();
+    return ancestorBelowRoot<SVGPatternNode>(*this);
 }
 
 SVGClipPathNode* SVGNode::getClipPathAncestor() const {
-    return ancestorBelowRoot<SVGClipPathNode>();
+    return ancestorBelowRoot<SVGClipPathNode>(*this);
 }
 
 SVGNode* SVGNode::clone() {
