@@ -6,13 +6,12 @@
 #include "common/utilities/UrlUtilities.h"
 #include "runtime/Device.h"
 #include "runtime/display/Window.h"
+#include "runtime/storage/File.h"
 
 namespace qm {
 namespace {
 
-bool osMentionsAfterStart(const char* text) {
-    return Device::current().os.indexOf(text) > 0;
-}
+constexpr auto AFTER_START = EnvironmentManager::Found::AfterStart;
 
 } // namespace
 
@@ -78,7 +77,7 @@ QString DrawGlobals::fileNameFromURL(const QString& url) {
 }
 
 QString DrawGlobals::extensionFromFilename(const QString& name) {
-    return name.contains('.') ? name.section('.', -1) : QString();
+    return File::extensionOf(name).value_or(QString());
 }
 
 QString DrawGlobals::removeFileExtension(const QString& name) {
@@ -102,15 +101,15 @@ bool DrawGlobals::isMac() {
 }
 
 bool DrawGlobals::isiPad1() {
-    return osMentionsAfterStart("iPad1");
+    return EnvironmentManager::osMentions("iPad1", AFTER_START);
 }
 
 bool DrawGlobals::isiPhone1() {
-    return osMentionsAfterStart("iPhone1");
+    return EnvironmentManager::osMentions("iPhone1", AFTER_START);
 }
 
 bool DrawGlobals::isiPad2OrHigher() {
-    return !isiPad1() && osMentionsAfterStart("iPad");
+    return !isiPad1() && EnvironmentManager::osMentions("iPad", AFTER_START);
 }
 
 bool DrawGlobals::isRetinaiPad() {

@@ -4,25 +4,23 @@
 #include "runtime/display/Stage.h"
 
 namespace qm {
-namespace {
-
-bool osContains(const char* text) {
-    return Device::current().os.contains(text);
-}
-
-} // namespace
 
 void EnvironmentManager::setStage(Stage* stage) {
     _stage = stage;
     appScale = stage ? stage->stageWidth() / CANVAS_WIDTH : 1;
 }
 
+bool EnvironmentManager::osMentions(const char* text, Found where) {
+    const qsizetype found = Device::current().os.indexOf(text);
+    return where == Found::AfterStart ? found > 0 : found >= 0;
+}
+
 bool EnvironmentManager::isIPad() {
-    return osContains("iPad");
+    return osMentions("iPad");
 }
 
 bool EnvironmentManager::isIPhone() {
-    return !isIPad() && osContains("iPhone");
+    return !isIPad() && osMentions("iPhone");
 }
 
 bool EnvironmentManager::isIOS() {
@@ -37,16 +35,16 @@ bool EnvironmentManager::isIPhone4() {
 // Model identifiers run one ahead of the names under which the phones were sold.
 
 bool EnvironmentManager::isIPhone5() {
-    return osContains("iPhone5") || osContains("iPhone6");
+    return osMentions("iPhone5") || osMentions("iPhone6");
 }
 
 bool EnvironmentManager::isIPhone6() {
-    return osContains("iPhone7") || osContains("iPhone8");
+    return osMentions("iPhone7") || osMentions("iPhone8");
 }
 
 bool EnvironmentManager::isIOS7orMore() {
     return std::ranges::any_of(std::array{"OS 7", "OS 8", "OS 9"},
-                               [](const char* version) { return Device::current().os.indexOf(version) > 0; });
+                               [](const char* version) { return osMentions(version, Found::AfterStart); });
 }
 
 } // namespace qm

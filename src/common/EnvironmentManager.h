@@ -17,6 +17,11 @@ public:
     static Stage* stage() { return _stage; }
     static void setStage(Stage* stage);
 
+    /// Where the text must first stand in the OS string.
+    enum class Found { Anywhere, AfterStart };
+    /// Whether the runtime's OS string, which names the device's model, holds the text.
+    static bool osMentions(const char* text, Found where = Found::Anywhere);
+
     static bool isIPad();
     static bool isIPhone();
     static bool isIOS();

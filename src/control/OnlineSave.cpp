@@ -2,6 +2,7 @@
 
 #include "bus/OrvelleBus.h"
 #include "common/DataStore.h"
+#include "common/ui/utilities/Reporters.h"
 #include "common/ui/utilities/SupportLog.h"
 #include "control/WorkflowManager.h"
 
@@ -39,7 +40,7 @@ std::unique_ptr<OnlineSave> OnlineSave::start(ServerAdapter& server, const QStri
     try {
         return std::make_unique<OnlineSave>(server, sessionToken, project);
     } catch (const std::exception& error) {
-        SupportLog::report("control::OrvelleUserManager", error.what(), LogLevel::CaughtError);
+        SupportLog::report(Reporters::ORVELLE_USER_MANAGER, error.what(), LogLevel::CaughtError);
         show(NOT_SAVED);
         return nullptr;
     }

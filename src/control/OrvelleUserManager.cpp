@@ -1,6 +1,7 @@
 #include "control/OrvelleUserManager.h"
 
 #include "bus/OrvelleBus.h"
+#include "common/ui/utilities/Reporters.h"
 #include "common/ui/utilities/SupportLog.h"
 #include "control/OnlineSave.h"
 #include "data/StoredAccount.h"
@@ -22,7 +23,7 @@ void tellPublish(OrvelleBusAction action, const PublishProgress& progress) {
 }
 
 void failPublish(const QString& cause) {
-    SupportLog::report("control::OrvelleUserManager", "publish: " + cause, LogLevel::Warning);
+    SupportLog::report(Reporters::ORVELLE_USER_MANAGER, "publish: " + cause, LogLevel::Warning);
     tellPublish(OrvelleBusAction::ACTION_ERROR, cause);
 }
 

@@ -1,12 +1,13 @@
 #include "data/StoredAccount.h"
 
+#include "common/ui/utilities/Reporters.h"
 #include "common/utilities/StoreUtilities.h"
 #include "data/SecureString.h"
 
 namespace qm {
 namespace {
 
-constexpr auto REPORTER = "control::OrvelleUserManager";
+constexpr auto REPORTER = Reporters::ORVELLE_USER_MANAGER;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "drawing/DrawCanvas.h"
 
 #include "bus/OrvelleBus.h"
+#include "common/ui/utilities/Reporters.h"
 #include "drawing/element/FolioAttributes.h"
 #include "osprey/Debug.h"
 #include "runtime/Device.h"
@@ -12,7 +13,7 @@
 namespace qm {
 namespace {
 
-constexpr auto REPORTER = "drawing::DrawCanvas";
+constexpr auto REPORTER = Reporters::DRAW_CANVAS;
 
 std::optional<QDateTime> readDate(const FolioAttributes& xml, QAnyStringView name) {
     constexpr double LATEST = 8.64e15;

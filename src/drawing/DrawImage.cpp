@@ -1,5 +1,6 @@
 #include "drawing/DrawImage.h"
 
+#include "common/ui/utilities/Reporters.h"
 #include "common/ui/utilities/SupportLog.h"
 #include "drawing/DrawCanvas.h"
 #include "drawing/view/ElementKinds.h"
@@ -11,7 +12,7 @@
 namespace qm {
 namespace {
 
-constexpr auto REPORTER = "drawing::DrawImage";
+constexpr auto REPORTER = Reporters::DRAW_IMAGE;
 
 BlendMode blendModeNamed(const QString& name) {
     if (name == u"multiply")

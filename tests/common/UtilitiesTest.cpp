@@ -20,6 +20,11 @@ TEST_F(Utilities, TextsComeOutAsDocumented) {
         {UrlUtilities::fileName("a/b/x.old.old", ".old"), "x.old"},
         {UrlUtilities::fileName("/only"), "/only"},
         {UrlUtilities::fileExtension("a.b.mp3?x=1"), "mp3"},
+        {UrlUtilities::fileExtension("a?b"), ""},
+        {DrawGlobals::extensionFromFilename("take.2.wav"), "wav"},
+        {DrawGlobals::extensionFromFilename("take"), ""},
+        {File("/a.b/take.").extension().value_or("none"), ""},
+        {File("/a.b/take").extension().value_or("none"), "none"},
         {UrlUtilities::formatURL("example.org"), "http://example.org"},
         {UrlUtilities::formatURL("HTTPS://example.org"), "HTTPS://example.org"},
         {Strings::replaceAllText("ab", "a", "abbb"), "a"},
@@ -79,6 +84,13 @@ TEST_F(Utilities, DevicesAreToldByTheirSystemTextAndScreen) {
     Device::current().os = "iPhone OS 10 iPhone7,2";
     EXPECT_TRUE(EnvironmentManager::isIPhone() && EnvironmentManager::isIPhone6());
     EXPECT_FALSE(EnvironmentManager::isIPhone5());
+    // Some tests count only what stands after the first character.
+    Device::current().os = "iPad1,1 OS 9";
+    EXPECT_TRUE(EnvironmentManager::isIPad() && EnvironmentManager::isIOS7orMore());
+    EXPECT_FALSE(DrawGlobals::isiPad1() || DrawGlobals::isiPad2OrHigher());
+    Device::current().os = "OS 9 iPad1,1";
+    EXPECT_TRUE(DrawGlobals::isiPad1());
+    EXPECT_FALSE(EnvironmentManager::isIOS7orMore());
     Device::current().screenResolution = {640, 960};
     EXPECT_TRUE(EnvironmentManager::isIPhone4());
     Device::current().screenResolution = {640, 1136};

@@ -1,5 +1,7 @@
 #include "common/utilities/UrlUtilities.h"
 
+#include "runtime/storage/File.h"
+
 namespace qm {
 
 QString UrlUtilities::fileName(const QString& path, const QString& toRemove) {
@@ -11,7 +13,7 @@ QString UrlUtilities::fileName(const QString& path, const QString& toRemove) {
 }
 
 QString UrlUtilities::fileExtension(const QString& path) {
-    return path.contains('.') ? path.section('.', -1).section('?', 0, 0) : QString();
+    return File::extensionOf(path).value_or(QString()).section('?', 0, 0);
 }
 
 QString UrlUtilities::formatURL(const QString& address) {

@@ -1,12 +1,13 @@
 #include "drawing/canvas/CanvasHands.h"
 
+#include "common/ui/utilities/Reporters.h"
 #include "drawing/element/ElementProperties.h"
 #include "drawing/element/FolioAttributes.h"
 
 namespace qm {
 namespace {
 
-constexpr auto REPORTER = "drawing::DrawCanvas";
+constexpr auto REPORTER = Reporters::DRAW_CANVAS;
 /// The canvas width for which hands are drawn.
 constexpr double HAND_CANVAS_WIDTH = 1024;
 

@@ -2,6 +2,7 @@
 
 #include "bus/OrvelleBus.h"
 #include "common/DataStore.h"
+#include "common/ui/utilities/Reporters.h"
 #include "common/utilities/IDUtil.h"
 #include "database/DrawingData.h"
 #include "drawing/element/FolioAttributes.h"
@@ -10,7 +11,7 @@
 namespace qm {
 namespace {
 
-constexpr auto REPORTER = "drawing::DrawCanvas";
+constexpr auto REPORTER = Reporters::DRAW_CANVAS;
 
 File cached(const QString& name) {
     return DrawGlobals::cachePath(name).file;

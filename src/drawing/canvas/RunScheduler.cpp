@@ -2,6 +2,7 @@
 
 #include "common/DrawGlobals.h"
 #include "common/DrawOptions.h"
+#include "common/ui/utilities/Reporters.h"
 #include "common/ui/utilities/SupportLog.h"
 #include "drawing/canvas/CanvasHands.h"
 #include "drawing/canvas/CanvasSounds.h"
@@ -59,7 +60,7 @@ double RunScheduler::timeToNow() {
         return _elapsedTime = 0;
     const double time = timeTo(current().get());
     if (!current()) {
-        SupportLog::report("drawing::DrawCanvas",
+        SupportLog::report(Reporters::DRAW_CANVAS,
                            "timeToNow: there is no element at index " + QString::number(_runDrawIndex),
                            LogLevel::CaughtError);
         Debug::error("Error on timeToNow, going to return " + numberToText(time));

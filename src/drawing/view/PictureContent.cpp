@@ -1,6 +1,7 @@
 #include "drawing/view/PictureContent.h"
 
 #include "common/DrawGlobals.h"
+#include "common/ui/utilities/Reporters.h"
 #include "common/ui/utilities/SupportLog.h"
 #include "drawing/DrawImage.h"
 #include "osprey/Debug.h"
@@ -11,7 +12,7 @@
 namespace qm {
 namespace {
 
-constexpr auto REPORTER = "drawing::DrawImage";
+constexpr auto REPORTER = Reporters::DRAW_IMAGE;
 constexpr double MS_PER_COMMAND = 50;
 constexpr double SHORTEST_AUTOMATIC_TIME = 3000;
 /// Spare pixels to the right of the picture and below it. They count in the element's size and centre.

@@ -1,6 +1,7 @@
 #include "drawing/view/TextContent.h"
 
 #include "common/DrawGlobals.h"
+#include "common/ui/utilities/Reporters.h"
 #include "common/ui/utilities/SupportLog.h"
 #include "fontTools/QMFontList.h"
 #include "osprey/Debug.h"
@@ -23,7 +24,7 @@ void TextContent::prepare() {
     if (layOut())
         return;
     Debug::error("invalid drawing");
-    SupportLog::report("drawing::DrawImage", "Invalid drawing in drawTextAligned", LogLevel::InvalidContent);
+    SupportLog::report(Reporters::DRAW_IMAGE, "Invalid drawing in drawTextAligned", LogLevel::InvalidContent);
     reportInvalid();
 }
 

@@ -79,8 +79,9 @@ QString File::name() const {
     return _path.section('/', -1);
 }
 
-std::optional<QString> File::extension() const {
-    return name().contains('.') ? std::optional(name().section('.', -1)) : std::nullopt;
+std::optional<QString> File::extensionOf(const QString& name) {
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot < 0 ? std::nullopt : std::optional(name.mid(dot + 1));
 }
 
 bool File::exists() const {

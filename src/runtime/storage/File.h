@@ -43,7 +43,9 @@ public:
     QString address() const;
     QString name() const;
     /// What follows the name's last dot.
-    std::optional<QString> extension() const;
+    std::optional<QString> extension() const { return extensionOf(name()); }
+    /// What follows the last dot of a text, without the dot; absent when it has no dot.
+    static std::optional<QString> extensionOf(const QString& name);
 
     bool exists() const;
     bool isFolder() const;
