@@ -64,7 +64,9 @@ public:
     const NodeLookup& valueLookup() const { return _lookup; }
     virtual std::optional<QString> getAttribute(QStringView name, Lookup lookup = {}) const;
     /// A property of the `style` attribute wins over the attribute of that name.
-    std::optional<QString> getStyleOrAttr(QStringView name, bool inherit = true) const;
+    std::optional<QString> getStyleOrAttr(QStringView name, bool inherit = true) const {
+        return getAttribute(name, {.inherit = inherit, .useStyles = true});
+    }
     virtual std::optional<QString> getStyle(QStringView name, bool inherit = true) const;
     double getNumber(QStringView name, double fallback = 0) const;
     /// The value of a colour property, with "currentColor" replaced; null when there is none.

@@ -21,10 +21,6 @@ std::optional<QString> SVGNode::_getAttribute(QStringView name, bool useStyles) 
     return _lookup.ownAttribute(name, useStyles);
 }
 
-std::optional<QString> SVGNode::getStyleOrAttr(QStringView name, bool inherit) const {
-    return getAttribute(name, {.inherit = inherit, .useStyles = true});
-}
-
 std::optional<QString> SVGNode::getAttribute(QStringView name, Lookup lookup) const {
     if (auto own = _getAttribute(name, lookup.useStyles); answers(own))
         return own;

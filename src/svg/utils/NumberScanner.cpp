@@ -46,14 +46,6 @@ double decimal(QStringView text) {
 
 } // namespace
 
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-bool startsNumber(QChar c) {
-    return isDigit(c) || isSign(c) || c == u'.';
-}
-
 qsizetype endOfNumber(QStringView text, qsizetype from) {
     qsizetype at = skipDigits(text, isSign(text[from]) ? from + 1 : from);
     if (at < text.size() && text[at] == u'.')

@@ -7,11 +7,15 @@
 /// Cuts numbers out of SVG texts and converts them strictly; `SVGUnits` is the lenient reader on top.
 namespace qm::NumberScanner {
 
-/// An ASCII digit: SVG numbers have no others.
-bool isDigit(QChar c);
+/// An ASCII digit: SVG numbers have no others. Inline, as the scanners ask it of every character.
+inline bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 /// Whether a number can begin with this character: a digit, a sign or a point.
-bool startsNumber(QChar c);
+inline bool startsNumber(QChar c) {
+    return isDigit(c) || c == u'-' || c == u'+' || c == u'.';
+}
 
 /// The position just past the number that begins at `from`. A sign or a second point begins the next
 /// number, so "1-2" and "1.5.5" each hold two.
