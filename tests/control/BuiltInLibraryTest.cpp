@@ -136,7 +136,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Sharks swam here four hundred million years ago", "shark.svg"},
         {"Owls hunt at night", "owl.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
-        {"The club trains every Tuesday", "three-people.svg"},
+        {"The club trains every Tuesday", "whistle.svg"},
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
         {"Book a table for two", "cafeteria.svg"},
         {"The chef buys fish from local boats", "cook.svg"},
@@ -146,9 +146,18 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Pilots check the weather reports before take off", "pilot.svg"},
         {"The mayor opened the new bridge over the canal", "presentation-microphone-1.svg"},
         {"She works as a nurse at the hospital", "female-nurse.svg"},
+        {"The toy shop is full of games", "teddy-bear.svg"},
+        {"Pay at the till near the door", "cash-payment-bills-1.svg"},
+        // Nouns in -ly, whose plurals were taken for adverbs.
+        {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
         {"A heat wave is coming this weekend", "temperature-thermometer-high.svg"},
         {"Wear safety goggles in the laboratory", "goggles.svg"},
+        // A phrase's picture that the order of the index put before the first picture of one of its words.
+        {"Our car park is behind the station", "parking-garage.svg"},
+        {"Earthquakes happen where plates of rock slide past each other", "natural-disaster-earthquake.svg"},
+        // A phrase's picture that a common word shares would pair the phrase's word with it too.
+        {"Trains changed the way people travelled", "high-speed-train.svg"},
         {"The post office sells stamps", "post-office.svg"},
         // Words whose first picture was another sense.
         {"Take the tablets with food", "pills.svg"},

@@ -1,5 +1,6 @@
 #include "library/tags/TagIndex.h"
 
+#include "library/TextFiles.h"
 #include "library/tags/WordForms.h"
 
 #include <algorithm>
@@ -16,18 +17,33 @@ bool holds(const Pictures& pictures, PictureId picture) {
     return std::ranges::find(pictures, picture) != pictures.end();
 }
 
-/// An order of the pictures that puts as many terms' first pictures as it can before their others. Where the
-/// terms' wishes run in a circle, the picture that disappoints the fewest goes next.
+/// An order of the pictures that puts as many terms' first pictures as it can before their others: a picture
+/// that comes before a term's first is lost to it. Where the terms' wishes run in a circle, the picture that
+/// disappoints the fewest goes next: a phrase's wish weighs more than a line's, and a line's more than those
+/// of the pictures' names, so that one list's change does not cost another line its pictures.
 Pictures orderPictures(const Vocabulary& vocabulary, std::size_t count) {
-    std::vector<Pictures> followers(count);
-    std::vector<int> waitsFor(count);
+    constexpr double NAME = 1;
+    constexpr double LINE = 1000;
+    constexpr double PHRASE = 10 * LINE;
+    struct Wish {
+        PictureId follower;
+        double weight;
+    };
+    std::vector<std::vector<Wish>> followers(count);
+    std::vector<double> followed(count);
+    std::vector<double> waitsFor(count);
     for (const auto& [word, term] : vocabulary) {
         for (std::size_t i = 1; i < term.pictures.size(); ++i) {
-            followers[term.pictures.front()].push_back(term.pictures[i]);
-            ++waitsFor[term.pictures[i]];
+            const PictureId picture = term.pictures[i];
+            const double weight = holds(term.phrasePictures, picture) ? PHRASE
+                                  : term.isHandWritten                ? LINE
+                                                                      : NAME;
+            followers[term.pictures.front()].push_back({picture, weight});
+            followed[term.pictures.front()] += weight;
+            waitsFor[picture] += weight;
         }
     }
-    const auto cost = [&](PictureId id) { return waitsFor[id] / (1.0 + double(followers[id].size())); };
+    const auto cost = [&](PictureId id) { return waitsFor[id] / (1.0 + followed[id]); };
     std::set<std::pair<double, PictureId>> waiting;
     for (PictureId id = 0; id < count; ++id)
         waiting.emplace(cost(id), id);
@@ -35,9 +51,9 @@ Pictures orderPictures(const Vocabulary& vocabulary, std::size_t count) {
     Pictures order;
     while (!waiting.empty()) {
         order.push_back(waiting.extract(waiting.begin()).value().second);
-        for (const PictureId follower : followers[order.back()]) {
+        for (const auto& [follower, weight] : followers[order.back()]) {
             if (waiting.erase({cost(follower), follower})) {
-                --waitsFor[follower];
+                waitsFor[follower] -= weight;
                 waiting.emplace(cost(follower), follower);
             }
         }
@@ -105,6 +121,18 @@ std::vector<IndexItem> buildIndex(const Vocabulary& vocabulary, const std::vecto
     for (auto& [word, pictures] : tags)
         std::erase_if(pictures,
                       [&, best = pictures.front()](PictureId id) { return position[id] < position[best]; });
+    // A phrase's picture that one of its words does not find would be lost in silence.
+    QStringList lostPhrases;
+    for (const auto& [word, term] : vocabulary) {
+        const auto tag = tags.find(word);
+        for (const PictureId picture : term.phrasePictures) {
+            if (tag != tags.end() && !holds(tag->second, picture))
+                lostPhrases << "phrases.txt: " + artwork[picture].name +
+                                   " cannot follow the first picture of " + word;
+        }
+    }
+    if (!lostPhrases.isEmpty())
+        fail(lostPhrases.join('\n'));
     settleStems(tags, vocabulary, artwork);
 
     for (const auto& [word, pictures] : tags) {

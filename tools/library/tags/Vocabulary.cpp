@@ -89,8 +89,10 @@ private:
                     _faults << path + ": " + word + " is not listed as a word of its own";
                     continue;
                 }
-                for (const PictureId picture : picturesOf(line))
+                for (const PictureId picture : picturesOf(line)) {
                     _terms[word].offer(picture);
+                    _terms[word].phrasePictures.push_back(picture);
+                }
             }
         }
     }

@@ -24,6 +24,8 @@ struct Term {
     bool isGeneral = false;
     /// From the alias table, not from a picture's name.
     bool isHandWritten = false;
+    /// Those of its pictures that it shares with another word in a phrase.
+    std::vector<PictureId> phrasePictures;
 
     /// Adds the picture, unless the term has it or is full.
     void offer(PictureId picture);

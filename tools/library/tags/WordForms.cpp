@@ -11,7 +11,9 @@ const QRegularExpression CONSONANT_AND_Y("[^aeiou]y$");
 }
 
 QString pluralOf(const QString& word) {
-    static const QRegularExpression inflected("([^su]s|[^e]ed|[^ip]ly)$");
+    // Adverbs end in -ly after -al, -ful, -ab, -ib, -e or two consonants; the nouns in -ly do not (fly,
+    // butterfly, belly, assembly, supply).
+    static const QRegularExpression inflected("([^su]s|[^e]ed|(al|ful|ab|ib|e|[^aeiou][^aeioubfp])ly)$");
     static const QRegularExpression hissing("(s|x|z|ch|sh)$");
     if (word.contains(inflected))
         return {};
@@ -22,6 +24,8 @@ QString pluralOf(const QString& word) {
 
 QStringList participlesOf(const QString& verb) {
     static const QRegularExpression doubling("^([^aeiou]*[aeiou][^aeiouwxy]|control|debug)$");
+    if (verb.endsWith("ie"))
+        return {verb + 'd', verb.chopped(2) + "ying"};
     if (verb.endsWith('e'))
         return {verb + 'd', (verb.endsWith("ee") ? verb : verb.chopped(1)) + "ing"};
     if (verb.contains(CONSONANT_AND_Y))
