@@ -33,10 +33,10 @@ bool copyVoiceoverFiles(const QString& fromID, const QString& toID) {
 
 } // namespace
 
-XmlElement FolioFileStructure::saveDrawingToXML(const FileStructureVO& vo) {
+FolioFileStructure::Saved FolioFileStructure::save(const FileStructureVO& vo) const {
     Debug::log("save drawing to xml");
-    _voiceoverCopyFailed = false;
     XmlElement root("drawing");
+    bool voiceoverCopied = true;
     root.setAttribute("app", vo.app);
     root.setAttribute("ver", vo.version);
     root.setAttribute("filever", vo.fileVersion);
@@ -58,14 +58,14 @@ XmlElement FolioFileStructure::saveDrawingToXML(const FileStructureVO& vo) {
 
     root.setAttribute("voiceOver", vo.voiceOver);
     if (vo.voiceOver == VoiceoverExistence::EXISTS) {
-        _voiceoverCopyFailed = !copyVoiceoverFiles(vo.previousUID, vo.uniqueID);
+        voiceoverCopied = copyVoiceoverFiles(vo.previousUID, vo.uniqueID);
         root.setAttribute("voiceOverVolume", vo.voiceOverVolume);
     }
 
     Debug::log("number of elements " + QString::number(vo.elementsXML.size()));
     for (const XmlElement& element : vo.elementsXML)
         root.appendChild(element);
-    return root;
+    return {.document = root, .voiceoverCopied = voiceoverCopied};
 }
 
 } // namespace qm

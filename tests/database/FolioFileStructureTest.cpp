@@ -38,10 +38,11 @@ TEST_F(FolioRoot, VoiceoversAreCopiedOnlyBetweenPlainIds) {
 TEST_F(FolioRoot, AVoiceoverIsNotCopiedOntoItself) {
     DrawGlobals::docsPath("1.drawing.voiceover").writeFile("mine");
     const FailingDisk disk;
-    FolioFileStructure structure;
-    structure.saveDrawingToXML({.uniqueID = "1", .previousUID = "1", .voiceOver = "exists"});
+    const bool copied = FolioFileStructure()
+                            .save({.uniqueID = "1", .previousUID = "1", .voiceOver = "exists"})
+                            .voiceoverCopied;
     EXPECT_FALSE(disk.hasFailed());
-    EXPECT_FALSE(structure.voiceoverCopyFailed());
+    EXPECT_TRUE(copied);
 }
 
 } // namespace

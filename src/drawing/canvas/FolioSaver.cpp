@@ -16,9 +16,8 @@ constexpr double SAVE_DELAY_MS = 20;
 } // namespace
 
 XmlElement FolioSaver::getXML() {
-    FolioFileStructure structure;
-    XmlElement document = structure.saveDrawingToXML(prepareDataToSave());
-    if (_canvas.voiceoverTrack() && !structure.voiceoverCopyFailed())
+    auto [document, voiceoverCopied] = FolioFileStructure().save(prepareDataToSave());
+    if (_canvas.voiceoverTrack() && voiceoverCopied)
         _canvas.previousUID.clear();
     for (const DrawImagePtr& view : _canvas.elementContainer().views())
         view->properties()->changes = false;
