@@ -162,6 +162,13 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Words whose first picture was another sense.
         {"Take the tablets with food", "pills.svg"},
         {"Bees carry pollen from one flower to the next", "honeybee.svg"},
+        {"Heat the oil in a large frying pan", "frying-pan.svg"},
+        {"The shop opens at nine and closes at six", "shop-sign-open.svg"},
+        // Telling words of the kitchen and the shops that had no picture, or fewer than a side word.
+        {"Cucumbers are mostly water", "cucumber.svg"},
+        {"Dumplings are steamed or fried", "dumpling.svg"},
+        {"Boots are waterproof and warm", "hiking-boot.svg"},
+        {"Self service tills are by the exit", "self-payment-touch.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
