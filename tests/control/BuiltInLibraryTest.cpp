@@ -148,11 +148,14 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"She works as a nurse at the hospital", "female-nurse.svg"},
         {"The toy shop is full of games", "teddy-bear.svg"},
         {"Pay at the till near the door", "cash-payment-bills-1.svg"},
+        {"The cruise ship docks in the port for the day", "passenger-ship.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
         {"A heat wave is coming this weekend", "temperature-thermometer-high.svg"},
         {"Wear safety goggles in the laboratory", "goggles.svg"},
+        {"Our tourist office is open every day from nine until five", "information-circle.svg"},
+        {"The theme park has rides for all ages", "amusement-park-ferris-wheel.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"Earthquakes happen where plates of rock slide past each other", "natural-disaster-earthquake.svg"},
@@ -162,6 +165,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Words whose first picture was another sense.
         {"Take the tablets with food", "pills.svg"},
         {"Bees carry pollen from one flower to the next", "honeybee.svg"},
+        {"Always wear a helmet when you cycle in the city", "motorbike-helmet.svg"},
+        {"Coaches leave for the airport from the bus station", "yellow-coach.svg"},
         {"Heat the oil in a large frying pan", "frying-pan.svg"},
         {"The shop opens at nine and closes at six", "shop-sign-open.svg"},
         // Telling words of the kitchen and the shops that had no picture, or fewer than a side word.
