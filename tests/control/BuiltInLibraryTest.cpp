@@ -135,6 +135,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Words that often stand together, and so must not share a picture.
         {"Sharks swam here four hundred million years ago", "shark.svg"},
         {"Owls hunt at night", "owl.svg"},
+        {"Mosquitoes spread malaria in hot countries", "mosquito.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
@@ -142,6 +143,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The chef buys fish from local boats", "cook.svg"},
         {"Ice floats because it is lighter than water", "ice.svg"},
         {"Store the medicine in a cool dry place", "pill.svg"},
+        {"Hand sanitiser kills most germs", "wash-hands.svg"},
         // Side words in the plural, or set in a place, must not outweigh the subject.
         {"Pilots check the weather reports before take off", "pilot.svg"},
         {"The mayor opened the new bridge over the canal", "presentation-microphone-1.svg"},
@@ -149,6 +151,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The toy shop is full of games", "teddy-bear.svg"},
         {"Pay at the till near the door", "cash-payment-bills-1.svg"},
         {"The cruise ship docks in the port for the day", "passenger-ship.svg"},
+        {"Children need more sleep than adults", "sleeping-face.svg"},
+        {"Call an ambulance if someone has chest pain", "ambulance.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
@@ -156,6 +160,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Wear safety goggles in the laboratory", "goggles.svg"},
         {"Our tourist office is open every day from nine until five", "information-circle.svg"},
         {"The theme park has rides for all ages", "amusement-park-ferris-wheel.svg"},
+        {"A broken arm is held still with a sling", "bone-fracture.svg"},
+        {"Please book your flu jab at the front desk", "syringe.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"Earthquakes happen where plates of rock slide past each other", "natural-disaster-earthquake.svg"},
@@ -174,6 +180,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Dumplings are steamed or fried", "dumpling.svg"},
         {"Boots are waterproof and warm", "hiking-boot.svg"},
         {"Self service tills are by the exit", "self-payment-touch.svg"},
+        {"Throw used tissues in the bin straight away", "sneezing-face.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
