@@ -136,6 +136,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Sharks swam here four hundred million years ago", "shark.svg"},
         {"Owls hunt at night", "owl.svg"},
         {"Mosquitoes spread malaria in hot countries", "mosquito.svg"},
+        {"Pine trees keep their needles all year round", "evergreen-tree.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
@@ -153,6 +154,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The cruise ship docks in the port for the day", "passenger-ship.svg"},
         {"Children need more sleep than adults", "sleeping-face.svg"},
         {"Call an ambulance if someone has chest pain", "ambulance.svg"},
+        {"Whales are mammals that live in the sea", "spouting-whale.svg"},
+        {"A comet has a long bright tail", "comet.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
@@ -162,6 +165,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The theme park has rides for all ages", "amusement-park-ferris-wheel.svg"},
         {"A broken arm is held still with a sling", "bone-fracture.svg"},
         {"Please book your flu jab at the front desk", "syringe.svg"},
+        {"Broken bones usually heal in about six weeks", "bone-fracture.svg"},
+        {"Turn off the lights when you leave a room", "lightbulb-off.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"Earthquakes happen where plates of rock slide past each other", "natural-disaster-earthquake.svg"},
