@@ -186,6 +186,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Boots are waterproof and warm", "hiking-boot.svg"},
         {"Self service tills are by the exit", "self-payment-touch.svg"},
         {"Throw used tissues in the bin straight away", "sneezing-face.svg"},
+        // A plural at the end of a sentence is looked up once, and keeps only its first picture and those after it
+        // by file name.
+        {"We sell fresh onions", "onion.svg"},
+        {"Our burgers are served with chips", "french-fries.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
