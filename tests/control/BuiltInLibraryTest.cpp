@@ -190,6 +190,14 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // by file name.
         {"We sell fresh onions", "onion.svg"},
         {"Our burgers are served with chips", "french-fries.svg"},
+        // Trades with pictures of their own, and the words of work that only set the scene.
+        {"The plumber charges a call-out fee plus an hourly rate", "plunger.svg"},
+        {"Builders laid the foundations of the new house in a week", "brick-wall.svg"},
+        {"Send the invoice to the client as soon as the job is finished", "receipt-dollar.svg"},
+        {"The workers went on strike for better pay", "placard.svg"},
+        {"Market traders pay a fee for their pitch", "farmers-market-kiosk-1.svg"},
+        {"Ladders must stand on firm and level ground", "ladder.svg"},
+        {"The fire exit must never be blocked by boxes", "emergency-exit.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
