@@ -137,6 +137,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Owls hunt at night", "owl.svg"},
         {"Mosquitoes spread malaria in hot countries", "mosquito.svg"},
         {"Pine trees keep their needles all year round", "evergreen-tree.svg"},
+        {"The Sahara is the biggest hot desert", "desert.svg"},
+        {"A delta forms where a river meets the sea", "national-park.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
@@ -156,6 +158,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Call an ambulance if someone has chest pain", "ambulance.svg"},
         {"Whales are mammals that live in the sea", "spouting-whale.svg"},
         {"A comet has a long bright tail", "comet.svg"},
+        {"An earthquake shakes the ground and can knock down buildings", "house-crack-ground.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
@@ -167,6 +170,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Please book your flu jab at the front desk", "syringe.svg"},
         {"Broken bones usually heal in about six weeks", "bone-fracture.svg"},
         {"Turn off the lights when you leave a room", "lightbulb-off.svg"},
+        {"The French Revolution began with the storming of the Bastille", "raised-fist.svg"},
+        {"Pirates attacked ships carrying gold and silver", "skull-and-crossbones.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"Earthquakes happen where plates of rock slide past each other", "natural-disaster-earthquake.svg"},
@@ -180,14 +185,16 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Coaches leave for the airport from the bus station", "yellow-coach.svg"},
         {"Heat the oil in a large frying pan", "frying-pan.svg"},
         {"The shop opens at nine and closes at six", "shop-sign-open.svg"},
+        {"Knights wore suits of armour made of metal plates", "shield.svg"},
+        {"Lines of latitude run east to west around the globe", "globe-with-meridians.svg"},
         // Telling words of the kitchen and the shops that had no picture, or fewer than a side word.
         {"Cucumbers are mostly water", "cucumber.svg"},
         {"Dumplings are steamed or fried", "dumpling.svg"},
         {"Boots are waterproof and warm", "hiking-boot.svg"},
         {"Self service tills are by the exit", "self-payment-touch.svg"},
         {"Throw used tissues in the bin straight away", "sneezing-face.svg"},
-        // A plural at the end of a sentence is looked up once, and keeps only its first picture and those after it
-        // by file name.
+        // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
+        // after it by file name.
         {"We sell fresh onions", "onion.svg"},
         {"Our burgers are served with chips", "french-fries.svg"},
         // Trades with pictures of their own, and the words of work that only set the scene.
