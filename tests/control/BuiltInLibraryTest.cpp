@@ -144,6 +144,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
         {"Book a table for two", "cafeteria.svg"},
         {"The chef buys fish from local boats", "cook.svg"},
+        {"The doctor listens to your chest with a stethoscope", "stethoscope.svg"},
         {"Ice floats because it is lighter than water", "ice.svg"},
         {"Store the medicine in a cool dry place", "pill.svg"},
         {"Hand sanitiser kills most germs", "wash-hands.svg"},
@@ -181,6 +182,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Words whose first picture was another sense.
         {"Take the tablets with food", "pills.svg"},
         {"Bees carry pollen from one flower to the next", "honeybee.svg"},
+        {"Fog is a cloud that touches the ground", "fog.svg"},
         {"Always wear a helmet when you cycle in the city", "motorbike-helmet.svg"},
         {"Coaches leave for the airport from the bus station", "yellow-coach.svg"},
         {"Heat the oil in a large frying pan", "frying-pan.svg"},
