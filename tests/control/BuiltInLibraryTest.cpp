@@ -160,6 +160,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Whales are mammals that live in the sea", "spouting-whale.svg"},
         {"A comet has a long bright tail", "comet.svg"},
         {"An earthquake shakes the ground and can knock down buildings", "house-crack-ground.svg"},
+        {"Music lessons are on Tuesday", "musical-notes.svg"},
+        {"Toddlers learn new words every day", "baby.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
@@ -173,6 +175,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Turn off the lights when you leave a room", "lightbulb-off.svg"},
         {"The French Revolution began with the storming of the Bastille", "raised-fist.svg"},
         {"Pirates attacked ships carrying gold and silver", "skull-and-crossbones.svg"},
+        {"Draw a circle with a compass", "drafting-compass.svg"},
+        {"Learn your times tables a little every day", "multiply.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"Earthquakes happen where plates of rock slide past each other", "natural-disaster-earthquake.svg"},
@@ -207,6 +211,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Market traders pay a fee for their pitch", "farmers-market-kiosk-1.svg"},
         {"Ladders must stand on firm and level ground", "ladder.svg"},
         {"The fire exit must never be blocked by boxes", "emergency-exit.svg"},
+        {"Look up new words in the dictionary", "book-a.svg"},
+        {"Weigh the flour on the kitchen scales", "tools-kitchen-scale.svg"},
+        // Shapes that had no picture of their own.
+        {"A rectangle is longer than it is wide", "rectangle-horizontal.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
