@@ -162,6 +162,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"An earthquake shakes the ground and can knock down buildings", "house-crack-ground.svg"},
         {"Music lessons are on Tuesday", "musical-notes.svg"},
         {"Toddlers learn new words every day", "baby.svg"},
+        {"The brewery offers tours on Fridays", "beer-mug.svg"},
+        {"The ferry crosses to the island four times a day", "ferry.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
