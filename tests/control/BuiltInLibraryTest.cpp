@@ -139,6 +139,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Pine trees keep their needles all year round", "evergreen-tree.svg"},
         {"The Sahara is the biggest hot desert", "desert.svg"},
         {"A delta forms where a river meets the sea", "national-park.svg"},
+        {"Wash your hands with soap for at least twenty seconds", "wash-hands.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
@@ -164,6 +165,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Toddlers learn new words every day", "baby.svg"},
         {"The brewery offers tours on Fridays", "beer-mug.svg"},
         {"The ferry crosses to the island four times a day", "ferry.svg"},
+        {"The stomach breaks down food with acid", "stomach.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
@@ -179,6 +181,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Pirates attacked ships carrying gold and silver", "skull-and-crossbones.svg"},
         {"Draw a circle with a compass", "drafting-compass.svg"},
         {"Learn your times tables a little every day", "multiply.svg"},
+        {"Red blood cells carry oxygen to every part of the body", "drop-of-blood.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"Earthquakes happen where plates of rock slide past each other", "natural-disaster-earthquake.svg"},
