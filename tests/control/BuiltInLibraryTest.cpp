@@ -152,6 +152,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Hand sanitiser kills most germs", "wash-hands.svg"},
         // Side words in the plural, or set in a place, must not outweigh the subject.
         {"Pilots check the weather reports before take off", "pilot.svg"},
+        {"Chicken should always be cooked through", "chicken.svg"},
+        {"Garlic gives food a strong flavour", "garlic.svg"},
         {"The mayor opened the new bridge over the canal", "presentation-microphone-1.svg"},
         {"She works as a nurse at the hospital", "female-nurse.svg"},
         {"The toy shop is full of games", "teddy-bear.svg"},
