@@ -193,6 +193,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // A phrase's picture that a common word shares would pair the phrase's word with it too.
         {"Trains changed the way people travelled", "high-speed-train.svg"},
         {"The post office sells stamps", "post-office.svg"},
+        {"A food chain shows who eats whom", "food-chain.svg"},
         // Words whose first picture was another sense.
         {"Take the tablets with food", "pills.svg"},
         {"Bees carry pollen from one flower to the next", "honeybee.svg"},
