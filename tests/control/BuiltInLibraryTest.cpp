@@ -171,6 +171,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The ferry crosses to the island four times a day", "ferry.svg"},
         {"The stomach breaks down food with acid", "stomach.svg"},
         {"A pharmacy is open all night near the station", "pill.svg"},
+        {"Stay at home until the rash has gone", "skin-rash.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
