@@ -183,6 +183,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Please book your flu jab at the front desk", "syringe.svg"},
         {"Broken bones usually heal in about six weeks", "bone-fracture.svg"},
         {"Turn off the lights when you leave a room", "lightbulb-off.svg"},
+        {"The ice caps are melting", "ice-shelf.svg"},
         {"The French Revolution began with the storming of the Bastille", "raised-fist.svg"},
         {"Pirates attacked ships carrying gold and silver", "skull-and-crossbones.svg"},
         {"Draw a circle with a compass", "drafting-compass.svg"},
