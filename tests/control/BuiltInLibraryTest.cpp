@@ -172,6 +172,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The stomach breaks down food with acid", "stomach.svg"},
         {"A pharmacy is open all night near the station", "pill.svg"},
         {"Stay at home until the rash has gone", "skin-rash.svg"},
+        {"Colour the picture with crayons", "color-palette-2.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
@@ -226,6 +227,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The fire exit must never be blocked by boxes", "emergency-exit.svg"},
         {"Look up new words in the dictionary", "book-a.svg"},
         {"Weigh the flour on the kitchen scales", "tools-kitchen-scale.svg"},
+        {"Practise your spelling every night", "spell-check.svg"},
+        {"Measure the angle in degrees", "angle.svg"},
         // Shapes that had no picture of their own.
         {"A rectangle is longer than it is wide", "rectangle-horizontal.svg"},
         {"It is what you would have", ""},
