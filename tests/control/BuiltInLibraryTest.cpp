@@ -190,8 +190,11 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Draw a circle with a compass", "drafting-compass.svg"},
         {"Learn your times tables a little every day", "multiply.svg"},
         {"Red blood cells carry oxygen to every part of the body", "drop-of-blood.svg"},
+        {"Container ships carry goods around the world", "ship-cargo.svg"},
+        {"Rice grows best in flooded fields", "sheaf-of-rice.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
+        {"The steam engine changed the way goods were made", "locomotive.svg"},
         {"Earthquakes happen where plates of rock slide past each other", "natural-disaster-earthquake.svg"},
         // A phrase's picture that a common word shares would pair the phrase's word with it too.
         {"Trains changed the way people travelled", "high-speed-train.svg"},
