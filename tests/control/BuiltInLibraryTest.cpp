@@ -202,6 +202,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A food chain shows who eats whom", "food-chain.svg"},
         // Words whose first picture was another sense.
         {"Take the tablets with food", "pills.svg"},
+        {"An electromagnet can be switched on and off", "switch.svg"},
         {"Bees carry pollen from one flower to the next", "honeybee.svg"},
         {"Fog is a cloud that touches the ground", "fog.svg"},
         {"Always wear a helmet when you cycle in the city", "motorbike-helmet.svg"},
