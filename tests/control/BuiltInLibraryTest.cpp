@@ -149,6 +149,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A guitar string vibrates to make a note", "guitar.svg"},
         {"Ice floats because it is lighter than water", "ice.svg"},
         {"Store the medicine in a cool dry place", "pill.svg"},
+        {"A cup of tea costs two pounds", "teacup-without-handle.svg"},
         {"Hand sanitiser kills most germs", "wash-hands.svg"},
         // Side words in the plural, or set in a place, must not outweigh the subject.
         {"Pilots check the weather reports before take off", "pilot.svg"},
@@ -173,6 +174,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A pharmacy is open all night near the station", "pill.svg"},
         {"Stay at home until the rash has gone", "skin-rash.svg"},
         {"Colour the picture with crayons", "color-palette-2.svg"},
+        {"The school trip is to the museum", "classical-building.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
