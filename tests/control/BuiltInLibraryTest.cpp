@@ -139,6 +139,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Pine trees keep their needles all year round", "evergreen-tree.svg"},
         {"The Sahara is the biggest hot desert", "desert.svg"},
         {"A delta forms where a river meets the sea", "national-park.svg"},
+        {"A knight trained for many years as a squire", "shield.svg"},
         {"Wash your hands with soap for at least twenty seconds", "wash-hands.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
@@ -213,6 +214,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The shop opens at nine and closes at six", "shop-sign-open.svg"},
         {"Knights wore suits of armour made of metal plates", "shield.svg"},
         {"Lines of latitude run east to west around the globe", "globe-with-meridians.svg"},
+        {"The city is built on the banks of a wide river", "national-park.svg"},
         // Telling words of the kitchen and the shops that had no picture, or fewer than a side word.
         {"Cucumbers are mostly water", "cucumber.svg"},
         {"Dumplings are steamed or fried", "dumpling.svg"},
