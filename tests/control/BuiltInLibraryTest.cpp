@@ -152,6 +152,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Ice floats because it is lighter than water", "ice.svg"},
         {"Store the medicine in a cool dry place", "pill.svg"},
         {"A cup of tea costs two pounds", "teacup-without-handle.svg"},
+        {"Use a ruler to draw a straight line", "straight-ruler.svg"},
         {"Hand sanitiser kills most germs", "wash-hands.svg"},
         // Side words in the plural, or set in a place, must not outweigh the subject.
         {"Pilots check the weather reports before take off", "pilot.svg"},
