@@ -177,6 +177,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The stomach breaks down food with acid", "stomach.svg"},
         {"A pharmacy is open all night near the station", "pill.svg"},
         {"Stay at home until the rash has gone", "skin-rash.svg"},
+        {"Clean the wound with clean water", "adhesive-bandage.svg"},
         {"Colour the picture with crayons", "color-palette-2.svg"},
         {"The school trip is to the museum", "classical-building.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
@@ -197,6 +198,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Draw a circle with a compass", "drafting-compass.svg"},
         {"Learn your times tables a little every day", "multiply.svg"},
         {"Red blood cells carry oxygen to every part of the body", "drop-of-blood.svg"},
+        {"Head lice are common in primary schools", "hair-pick.svg"},
+        {"Gargle with salt water for a sore throat", "face-with-thermometer.svg"},
         {"Container ships carry goods around the world", "ship-cargo.svg"},
         {"Rice grows best in flooded fields", "sheaf-of-rice.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
