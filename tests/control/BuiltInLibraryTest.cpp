@@ -226,6 +226,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Cucumbers are mostly water", "cucumber.svg"},
         {"Dumplings are steamed or fried", "dumpling.svg"},
         {"Boots are waterproof and warm", "hiking-boot.svg"},
+        {"We grow tomatoes in the garden", "tomato.svg"},
         {"Self service tills are by the exit", "self-payment-touch.svg"},
         {"Throw used tissues in the bin straight away", "sneezing-face.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
