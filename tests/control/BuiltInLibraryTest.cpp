@@ -247,6 +247,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Measure the angle in degrees", "angle.svg"},
         // Shapes that had no picture of their own.
         {"A rectangle is longer than it is wide", "rectangle-horizontal.svg"},
+        {"Find the grid square where the treasure is hidden", "grid-3x3.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
