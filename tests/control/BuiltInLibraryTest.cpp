@@ -141,6 +141,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The Sahara is the biggest hot desert", "desert.svg"},
         {"A delta forms where a river meets the sea", "national-park.svg"},
         {"A knight trained for many years as a squire", "shield.svg"},
+        {"The capital of France is Paris", "eiffel-tower.svg"},
         {"Wash your hands with soap for at least twenty seconds", "wash-hands.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
@@ -202,6 +203,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Gargle with salt water for a sore throat", "face-with-thermometer.svg"},
         {"Container ships carry goods around the world", "ship-cargo.svg"},
         {"Rice grows best in flooded fields", "sheaf-of-rice.svg"},
+        {"The first Olympic Games were held in Greece", "olympic-torch.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"The steam engine changed the way goods were made", "locomotive.svg"},
