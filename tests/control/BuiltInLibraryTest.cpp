@@ -177,6 +177,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The ferry crosses to the island four times a day", "ferry.svg"},
         {"The stomach breaks down food with acid", "stomach.svg"},
         {"A pharmacy is open all night near the station", "pill.svg"},
+        {"The youth hostel sits at the foot of the mountain", "hotel.svg"},
         {"Stay at home until the rash has gone", "skin-rash.svg"},
         {"Clean the wound with clean water", "adhesive-bandage.svg"},
         {"Colour the picture with crayons", "color-palette-2.svg"},
