@@ -180,6 +180,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The youth hostel sits at the foot of the mountain", "hotel.svg"},
         {"Stay at home until the rash has gone", "skin-rash.svg"},
         {"Clean the wound with clean water", "adhesive-bandage.svg"},
+        {"A fever is a sign that the body is fighting an infection", "face-with-thermometer.svg"},
         {"Colour the picture with crayons", "color-palette-2.svg"},
         {"The school trip is to the museum", "classical-building.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
