@@ -155,6 +155,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Store the medicine in a cool dry place", "pill.svg"},
         {"A cup of tea costs two pounds", "teacup-without-handle.svg"},
         {"Use a ruler to draw a straight line", "straight-ruler.svg"},
+        {"Read the label before you take the medicine", "pill.svg"},
         {"Hand sanitiser kills most germs", "wash-hands.svg"},
         // Side words in the plural, or set in a place, must not outweigh the subject.
         {"Pilots check the weather reports before take off", "pilot.svg"},
