@@ -160,6 +160,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Side words in the plural, or set in a place, must not outweigh the subject.
         {"Pilots check the weather reports before take off", "pilot.svg"},
         {"Chicken should always be cooked through", "chicken.svg"},
+        {"The pawn shop buys old jewellery", "gem-stone.svg"},
         {"Garlic gives food a strong flavour", "garlic.svg"},
         {"The mayor opened the new bridge over the canal", "presentation-microphone-1.svg"},
         {"She works as a nurse at the hospital", "female-nurse.svg"},
