@@ -151,6 +151,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The doctor listens to your chest with a stethoscope", "stethoscope.svg"},
         {"A guitar string vibrates to make a note", "guitar.svg"},
         {"Wash the rice until the water runs clear", "cooked-rice.svg"},
+        {"The cat hunts mice at night", "cat.svg"},
         {"Ice floats because it is lighter than water", "ice.svg"},
         {"Store the medicine in a cool dry place", "pill.svg"},
         {"A cup of tea costs two pounds", "teacup-without-handle.svg"},
