@@ -187,6 +187,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A fever is a sign that the body is fighting an infection", "face-with-thermometer.svg"},
         {"Colour the picture with crayons", "color-palette-2.svg"},
         {"The school trip is to the museum", "classical-building.svg"},
+        {"Pupils visit the zoo on a school trip", "elephant.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
