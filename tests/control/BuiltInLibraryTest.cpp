@@ -155,6 +155,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The cat hunts mice at night", "cat.svg"},
         {"Ice floats because it is lighter than water", "ice.svg"},
         {"Store the medicine in a cool dry place", "pill.svg"},
+        {"Mum bakes a cake every Sunday", "birthday-cake.svg"},
         {"A cup of tea costs two pounds", "teacup-without-handle.svg"},
         {"Use a ruler to draw a straight line", "straight-ruler.svg"},
         {"Read the label before you take the medicine", "pill.svg"},
