@@ -195,6 +195,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A heat wave is coming this weekend", "temperature-thermometer-high.svg"},
         {"Wear safety goggles in the laboratory", "goggles.svg"},
         {"Sweet potatoes are rich in fibre", "roasted-sweet-potato.svg"},
+        {"Scan each item at the till", "scan-barcode.svg"},
         {"Our tourist office is open every day from nine until five", "information-circle.svg"},
         {"The theme park has rides for all ages", "amusement-park-ferris-wheel.svg"},
         {"A broken arm is held still with a sling", "bone-fracture.svg"},
