@@ -257,11 +257,11 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"High-visibility jackets help drivers see road workers", "safety-vest.svg"},
         {"New staff are trained by a supervisor", "presentation-audience.svg"},
         {"The tailor measures the customer", "thread.svg"},
+        // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
         {"Weigh the flour on the kitchen scales", "tools-kitchen-scale.svg"},
         {"Practise your spelling every night", "spell-check.svg"},
         {"Measure the angle in degrees", "angle.svg"},
-        // Shapes that had no picture of their own.
         {"A rectangle is longer than it is wide", "rectangle-horizontal.svg"},
         {"Find the grid square where the treasure is hidden", "grid-3x3.svg"},
         {"It is what you would have", ""},
