@@ -227,6 +227,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"An electromagnet can be switched on and off", "switch.svg"},
         {"Bees carry pollen from one flower to the next", "honeybee.svg"},
         {"Fog is a cloud that touches the ground", "fog.svg"},
+        {"A mirror reflects light back towards your eyes", "mirror.svg"},
         {"Always wear a helmet when you cycle in the city", "motorbike-helmet.svg"},
         {"Coaches leave for the airport from the bus station", "yellow-coach.svg"},
         {"Heat the oil in a large frying pan", "frying-pan.svg"},
