@@ -126,6 +126,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"It was made for teachers", "teacher.svg"},
         // Words whose stems mean something else.
         {"My mother is here", "family-woman-girl.svg"},
+        {"The ear has three parts: the outer, middle and inner ear", "ear.svg"},
         {"Be early if you can", "alarm-clock.svg"},
         {"Their training was long", "presentation-audience.svg"},
         {"A caring one", "helping-wheelchair-user.svg"},
