@@ -144,7 +144,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A delta forms where a river meets the sea", "national-park.svg"},
         {"A knight trained for many years as a squire", "shield.svg"},
         {"The capital of France is Paris", "eiffel-tower.svg"},
-        {"Wash your hands with soap for at least twenty seconds", "wash-hands.svg"},
+        {"Wash your hands with soap for at least twenty seconds", "hand-washing.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
@@ -160,7 +160,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A cup of tea costs two pounds", "teacup-without-handle.svg"},
         {"Use a ruler to draw a straight line", "straight-ruler.svg"},
         {"Read the label before you take the medicine", "pill.svg"},
-        {"Hand sanitiser kills most germs", "wash-hands.svg"},
+        {"Hand sanitiser kills most germs", "hand-washing.svg"},
         // Side words in the plural, or set in a place, must not outweigh the subject.
         {"Pilots check the weather reports before take off", "pilot.svg"},
         {"Chicken should always be cooked through", "chicken.svg"},
