@@ -212,6 +212,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Learn your times tables a little every day", "multiply.svg"},
         {"Red blood cells carry oxygen to every part of the body", "drop-of-blood.svg"},
         {"Head lice are common in primary schools", "hair-pick.svg"},
+        {"Our tuck shop only sells healthy snacks", "red-apple.svg"},
         {"Gargle with salt water for a sore throat", "face-with-thermometer.svg"},
         {"Container ships carry goods around the world", "ship-cargo.svg"},
         {"Rice grows best in flooded fields", "sheaf-of-rice.svg"},
