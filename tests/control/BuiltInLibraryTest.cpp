@@ -199,6 +199,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Sweet potatoes are rich in fibre", "roasted-sweet-potato.svg"},
         {"Scan each item at the till", "scan-barcode.svg"},
         {"Our tourist office is open every day from nine until five", "information-circle.svg"},
+        {"Lost property is kept at the station office", "left-luggage.svg"},
         {"The theme park has rides for all ages", "amusement-park-ferris-wheel.svg"},
         {"A broken arm is held still with a sling", "bone-fracture.svg"},
         {"Please book your flu jab at the front desk", "syringe.svg"},
