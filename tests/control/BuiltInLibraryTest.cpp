@@ -173,6 +173,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Pay at the till near the door", "cash-payment-bills-1.svg"},
         {"The cruise ship docks in the port for the day", "passenger-ship.svg"},
         {"Children need more sleep than adults", "sleeping-face.svg"},
+        {"Cut fruit into small pieces for young children", "red-apple.svg"},
         {"Call an ambulance if someone has chest pain", "ambulance.svg"},
         {"Whales are mammals that live in the sea", "spouting-whale.svg"},
         {"A comet has a long bright tail", "comet.svg"},
