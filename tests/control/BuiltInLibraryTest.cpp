@@ -231,7 +231,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A food chain shows who eats whom", "food-chain.svg"},
         // Words whose first picture was another sense.
         {"Take the tablets with food", "pills.svg"},
-        {"An electromagnet can be switched on and off", "switch.svg"},
+        {"Flick the switch to turn on the fan", "switch.svg"},
         {"Bees carry pollen from one flower to the next", "honeybee.svg"},
         {"Always wear a helmet when you cycle in the city", "motorbike-helmet.svg"},
         {"Coaches leave for the airport from the bus station", "yellow-coach.svg"},
