@@ -200,6 +200,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Wear safety goggles in the laboratory", "goggles.svg"},
         {"Sweet potatoes are rich in fibre", "roasted-sweet-potato.svg"},
         {"Scan each item at the till", "scan-barcode.svg"},
+        {"Check our opening hours online", "time-clock-hand-1.svg"},
         {"Our tourist office is open every day from nine until five", "information-circle.svg"},
         {"Lost property is kept at the station office", "left-luggage.svg"},
         {"The theme park has rides for all ages", "amusement-park-ferris-wheel.svg"},
