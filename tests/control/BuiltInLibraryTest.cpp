@@ -264,6 +264,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"High-visibility jackets help drivers see road workers", "safety-vest.svg"},
         {"New staff are trained by a supervisor", "presentation-audience.svg"},
         {"The tailor measures the customer", "thread.svg"},
+        {"Prepare for a job interview by reading about the company", "people-dialogue.svg"},
+        {"The class raised fifty pounds for charity", "hand-heart.svg"},
+        {"The jeweller repairs watches and rings", "ring.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
         {"Weigh the flour on the kitchen scales", "tools-kitchen-scale.svg"},
