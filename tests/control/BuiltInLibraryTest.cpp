@@ -252,7 +252,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // after it by file name.
         {"We sell fresh onions", "onion.svg"},
         {"Our burgers are served with chips", "french-fries.svg"},
-        // Trades with pictures of their own, and the words of work that only set the scene.
+        // Trades with pictures of their own, and the words of work and money that only set the scene.
         {"The plumber charges a call-out fee plus an hourly rate", "plunger.svg"},
         {"Builders laid the foundations of the new house in a week", "brick-wall.svg"},
         {"Send the invoice to the client as soon as the job is finished", "receipt-dollar.svg"},
