@@ -274,6 +274,15 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Measure the angle in degrees", "angle.svg"},
         {"A rectangle is longer than it is wide", "rectangle-horizontal.svg"},
         {"Find the grid square where the treasure is hidden", "grid-3x3.svg"},
+        // Common words of any topic: a verb that weighs more than the place it leads to, or two such words that
+        // share a picture and so outweigh the subject together.
+        {"The beach is a short walk from the campsite", "beach-with-umbrella.svg"},
+        {"Walk around the cabin on a long flight", "airplane.svg"},
+        {"Ear infections are common in young children", "microbe.svg"},
+        {"Count the number of legs on each insect", "lady-beetle.svg"},
+        {"The wind turns the blades of the turbine", "wind-energy.svg"},
+        {"The waiting room is on the first floor", "chair.svg"},
+        {"Your boarding pass shows your gate and seat number", "airplane-departure.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
