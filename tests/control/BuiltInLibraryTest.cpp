@@ -197,6 +197,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
         {"A heat wave is coming this weekend", "temperature-thermometer-high.svg"},
+        {"The school bell rings at nine o'clock", "bell.svg"},
+        {"Children skip with a rope at break", "fitness-jumping-rope.svg"},
+        {"Read the text message aloud", "phone-type.svg"},
         {"Wear safety goggles in the laboratory", "goggles.svg"},
         {"Sweet potatoes are rich in fibre", "roasted-sweet-potato.svg"},
         {"Scan each item at the till", "scan-barcode.svg"},
@@ -274,6 +277,11 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Measure the angle in degrees", "angle.svg"},
         {"A rectangle is longer than it is wide", "rectangle-horizontal.svg"},
         {"Find the grid square where the treasure is hidden", "grid-3x3.svg"},
+        {"Rotate the shape clockwise", "rotate-cw.svg"},
+        {"A parallelogram has two pairs of parallel sides", "diamond.svg"},
+        {"Write the title in capital letters", "case-sensitive.svg"},
+        {"Make a pictogram of our favourite fruits", "bar-chart.svg"},
+        {"Feed the class hamster at the weekend", "hamster.svg"},
         // Common words of any topic: a verb that weighs more than the place it leads to, or two such words that
         // share a picture and so outweigh the subject together.
         {"The beach is a short walk from the campsite", "beach-with-umbrella.svg"},
