@@ -282,8 +282,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Write the title in capital letters", "case-sensitive.svg"},
         {"Make a pictogram of our favourite fruits", "bar-chart.svg"},
         {"Feed the class hamster at the weekend", "hamster.svg"},
-        // Common words of any topic: a verb that weighs more than the place it leads to, or two such words that
-        // share a picture and so outweigh the subject together.
+        // Common words of any topic: a verb that weighs more than the place it leads to, or two such words
+        // that share a picture and so outweigh the subject together.
         {"The beach is a short walk from the campsite", "beach-with-umbrella.svg"},
         {"Walk around the cabin on a long flight", "airplane.svg"},
         {"Ear infections are common in young children", "microbe.svg"},
