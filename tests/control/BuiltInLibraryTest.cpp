@@ -291,6 +291,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The wind turns the blades of the turbine", "wind-energy.svg"},
         {"The waiting room is on the first floor", "chair.svg"},
         {"Your boarding pass shows your gate and seat number", "airplane-departure.svg"},
+        {"A parachute uses air resistance to slow the fall", "parachute.svg"},
+        {"The beach is guarded by lifeguards in summer", "ring-buoy.svg"},
+        {"We repair old watches and clocks", "watch.svg"},
+        {"Crush two cloves of garlic", "garlic.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
