@@ -282,6 +282,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Write the title in capital letters", "case-sensitive.svg"},
         {"Make a pictogram of our favourite fruits", "bar-chart.svg"},
         {"Feed the class hamster at the weekend", "hamster.svg"},
+        {"Perpendicular lines meet at a right angle", "angle.svg"},
+        {"A cuboid has six rectangular faces", "cuboid.svg"},
+        {"Long division takes practice", "divide.svg"},
+        {"The bathroom scales show your weight", "bathroom-scales.svg"},
         // Common words of any topic: a verb that weighs more than the place it leads to, or two such words
         // that share a picture and so outweigh the subject together.
         {"The beach is a short walk from the campsite", "beach-with-umbrella.svg"},
