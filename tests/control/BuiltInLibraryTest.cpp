@@ -200,6 +200,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The school bell rings at nine o'clock", "bell.svg"},
         {"Children skip with a rope at break", "fitness-jumping-rope.svg"},
         {"Read the text message aloud", "phone-type.svg"},
+        {"Pupils are learning French this year", "languages.svg"},
+        {"Adults learn English in the evening", "languages.svg"},
         {"Wear safety goggles in the laboratory", "goggles.svg"},
         {"Sweet potatoes are rich in fibre", "roasted-sweet-potato.svg"},
         {"Scan each item at the till", "scan-barcode.svg"},
@@ -287,6 +289,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A cuboid has six rectangular faces", "cuboid.svg"},
         {"Long division takes practice", "divide.svg"},
         {"The bathroom scales show your weight", "bathroom-scales.svg"},
+        {"Edit your story before you copy it out", "content-paper-edit.svg"},
         // Common words of any topic: a verb that weighs more than the place it leads to, or two such words
         // that share a picture and so outweigh the subject together.
         {"The beach is a short walk from the campsite", "beach-with-umbrella.svg"},
