@@ -303,6 +303,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The beach is guarded by lifeguards in summer", "ring-buoy.svg"},
         {"We repair old watches and clocks", "watch.svg"},
         {"Crush two cloves of garlic", "garlic.svg"},
+        {"Some countries need a vaccination before you travel", "syringe.svg"},
+        {"Speed tells us how far something travels in a given time", "car-dashboard-speed.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
