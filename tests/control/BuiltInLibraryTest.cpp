@@ -231,6 +231,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our car park is behind the station", "parking-garage.svg"},
         {"The steam engine changed the way goods were made", "locomotive.svg"},
         {"Earthquakes happen where plates of rock slide past each other", "natural-disaster-earthquake.svg"},
+        // A phrase's picture that a longer word of the same stem cut from the stem's pictures.
+        {"Type your question into a search engine", "network-search.svg"},
+        {"Step on the bathroom scale every morning", "bathroom-scales.svg"},
         // A phrase's picture that a common word shares would pair the phrase's word with it too.
         {"Trains changed the way people travelled", "high-speed-train.svg"},
         {"The post office sells stamps", "post-office.svg"},

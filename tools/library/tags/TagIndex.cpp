@@ -121,7 +121,9 @@ std::vector<IndexItem> buildIndex(const Vocabulary& vocabulary, const std::vecto
     for (auto& [word, pictures] : tags)
         std::erase_if(pictures,
                       [&, best = pictures.front()](PictureId id) { return position[id] < position[best]; });
-    // A phrase's picture that one of its words does not find would be lost in silence.
+    settleStems(tags, vocabulary, artwork);
+    // A phrase's picture that one of its words does not find would be lost in silence, whether the index's
+    // order or a stem's settling took it.
     QStringList lostPhrases;
     for (const auto& [word, term] : vocabulary) {
         const auto tag = tags.find(word);
@@ -133,7 +135,6 @@ std::vector<IndexItem> buildIndex(const Vocabulary& vocabulary, const std::vecto
     }
     if (!lostPhrases.isEmpty())
         fail(lostPhrases.join('\n'));
-    settleStems(tags, vocabulary, artwork);
 
     for (const auto& [word, pictures] : tags) {
         for (const PictureId picture : pictures)
