@@ -140,7 +140,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Grapes are made into wine", "grapes.svg"},
         {"Mosquitoes spread malaria in hot countries", "mosquito.svg"},
         {"Pine trees keep their needles all year round", "evergreen-tree.svg"},
-        {"The lion cub plays with its mother", "lion.svg"},
+        {"Chicks hatch in the nest", "hatching-chick.svg"},
         {"The Sahara is the biggest hot desert", "desert.svg"},
         {"A delta forms where a river meets the sea", "national-park.svg"},
         {"A knight trained for many years as a squire", "shield.svg"},
