@@ -308,6 +308,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Crush two cloves of garlic", "garlic.svg"},
         {"Some countries need a vaccination before you travel", "syringe.svg"},
         {"Speed tells us how far something travels in a given time", "car-dashboard-speed.svg"},
+        {"A bouquet makes a lovely gift", "bouquet.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
