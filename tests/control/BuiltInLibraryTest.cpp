@@ -145,7 +145,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A delta forms where a river meets the sea", "national-park.svg"},
         {"A knight trained for many years as a squire", "shield.svg"},
         {"The capital of France is Paris", "eiffel-tower.svg"},
-        {"Wash your hands with soap for at least twenty seconds", "hand-washing.svg"},
+        {"Wash your hands with soap for at least twenty seconds", "wash-hands.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
@@ -161,7 +161,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A cup of tea costs two pounds", "teacup-without-handle.svg"},
         {"Use a ruler to draw a straight line", "straight-ruler.svg"},
         {"Read the label before you take the medicine", "pill.svg"},
-        {"Hand sanitiser kills most germs", "hand-washing.svg"},
+        {"Hand sanitiser kills most germs", "wash-hands.svg"},
         // Side words in the plural, or set in a place, must not outweigh the subject.
         {"Pilots check the weather reports before take off", "pilot.svg"},
         {"Chicken should always be cooked through", "chicken.svg"},
@@ -237,7 +237,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // A phrase's picture that a common word shares would pair the phrase's word with it too.
         {"Trains changed the way people travelled", "high-speed-train.svg"},
         {"The post office sells stamps", "post-office.svg"},
-        {"A food chain shows who eats whom", "food-chain.svg"},
+        {"A food chain shows who eats whom", "big-fish-eats-small-fish.svg"},
         // Words whose first picture was another sense.
         {"Take the tablets with food", "pills.svg"},
         {"Flick the switch to turn on the fan", "switch.svg"},
