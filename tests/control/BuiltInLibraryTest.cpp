@@ -309,6 +309,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Some countries need a vaccination before you travel", "syringe.svg"},
         {"Speed tells us how far something travels in a given time", "car-dashboard-speed.svg"},
         {"A bouquet makes a lovely gift", "bouquet.svg"},
+        {"Apply the cream twice a day", "body-care-cream.svg"},
+        {"Apply for your visa at least a month ahead", "passport-control.svg"},
+        {"Swallow the tablet with water", "pills.svg"},
         // A form in -ing that ends a sentence is looked up whole, never by its stem.
         {"Look outside, it is raining", "cloud-with-rain.svg"},
         {"It is what you would have", ""},
