@@ -276,6 +276,12 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Prepare for a job interview by reading about the company", "people-dialogue.svg"},
         {"The class raised fifty pounds for charity", "hand-heart.svg"},
         {"The jeweller repairs watches and rings", "ring.svg"},
+        {"The security guard checks bags at the exit", "guard.svg"},
+        {"Both sides shook hands on the deal", "handshake.svg"},
+        {"Wet floor signs warn people that the floor is slippery", "warning.svg"},
+        {"Work out the change from a ten-pound note", "coins.svg"},
+        {"The company made a profit for the first time this year",
+         "presentation-projector-screen-budget-analytics.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
         {"Weigh the flour on the kitchen scales", "tools-kitchen-scale.svg"},
