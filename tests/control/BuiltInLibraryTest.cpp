@@ -320,6 +320,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Apply for your visa at least a month ahead", "passport-control.svg"},
         {"Swallow the tablet with water", "pills.svg"},
         {"Talk to your partner about the picture", "speaking-head.svg"},
+        {"The chef tastes the sauce before serving", "cook.svg"},
         // A form in -ing that ends a sentence is looked up whole, never by its stem.
         {"Look outside, it is raining", "cloud-with-rain.svg"},
         {"It is what you would have", ""},
