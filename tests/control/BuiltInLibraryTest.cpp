@@ -218,6 +218,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Solar farms cover whole fields with panels", "solar-panel.svg"},
         {"The French Revolution began with the storming of the Bastille", "raised-fist.svg"},
         {"Pirates attacked ships carrying gold and silver", "skull-and-crossbones.svg"},
+        {"Poison gas was used for the first time in this war", "skull-and-crossbones.svg"},
+        {"The war memorial lists the names of the men from the village", "poppy.svg"},
         {"Draw a circle with a compass", "drafting-compass.svg"},
         {"Learn your times tables a little every day", "multiply.svg"},
         {"Red blood cells carry oxygen to every part of the body", "drop-of-blood.svg"},
@@ -250,6 +252,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Knights wore suits of armour made of metal plates", "shield.svg"},
         {"Lines of latitude run east to west around the globe", "globe-with-meridians.svg"},
         {"The city is built on the banks of a wide river", "national-park.svg"},
+        {"India became independent in 1947", "broken-chain.svg"},
         // Telling words of the kitchen and the shops that had no picture, or fewer than a side word.
         {"Cucumbers are mostly water", "cucumber.svg"},
         {"Dumplings are steamed or fried", "dumpling.svg"},
@@ -323,6 +326,11 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The chef tastes the sauce before serving", "cook.svg"},
         // A form in -ing that ends a sentence is looked up whole, never by its stem.
         {"Look outside, it is raining", "cloud-with-rain.svg"},
+        // Words of the past and of places that had no picture, or fewer than the place a sentence is set in.
+        {"The siege lasted for six months before the town surrendered", "crossed-swords.svg"},
+        {"Refugees fled across the border to escape the fighting", "people-fleeing.svg"},
+        {"Cholera spread through dirty drinking water", "microbe.svg"},
+        {"Coal was mined in this valley for two hundred years", "miners-pick.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
