@@ -283,6 +283,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Both sides shook hands on the deal", "handshake.svg"},
         {"Wet floor signs warn people that the floor is slippery", "warning.svg"},
         {"Work out the change from a ten-pound note", "coins.svg"},
+        {"The landlord raised the rent by fifty pounds a month", "real-estate-deal-shake-building.svg"},
         {"The company made a profit for the first time this year",
          "presentation-projector-screen-budget-analytics.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
