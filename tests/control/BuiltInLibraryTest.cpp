@@ -193,6 +193,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Colour the picture with crayons", "color-palette-2.svg"},
         {"The school trip is to the museum", "classical-building.svg"},
         {"Pupils visit the zoo on a school trip", "elephant.svg"},
+        {"Laughter is good for your health", "face-with-tears-of-joy.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
@@ -229,6 +230,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Container ships carry goods around the world", "ship-cargo.svg"},
         {"Rice grows best in flooded fields", "sheaf-of-rice.svg"},
         {"The first Olympic Games were held in Greece", "olympic-torch.svg"},
+        {"Hay fever is worst when the pollen count is high", "person-sneezing-into-elbow.svg"},
+        {"Morning sickness usually passes after three months", "nauseated-face.svg"},
+        {"Pregnant women are offered scans at twelve weeks", "pregnancy-ultrasound-baby.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"The steam engine changed the way goods were made", "locomotive.svg"},
@@ -260,6 +264,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"We grow tomatoes in the garden", "tomato.svg"},
         {"Self service tills are by the exit", "self-payment-touch.svg"},
         {"Throw used tissues in the bin straight away", "sneezing-face.svg"},
+        {"Stitches are usually removed after ten days", "adhesive-bandage.svg"},
+        {"Earache is common in young children", "earache.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
         {"We sell fresh onions", "onion.svg"},
