@@ -310,6 +310,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The average is the total shared out equally", "chart-bell-curve.svg"},
         {"Children learn the letters of the alphabet", "case-sensitive.svg"},
         {"A triangle has three straight sides and three corners", "triangle.svg"},
+        {"Our private tutoring starts in September", "teacher.svg"},
         {"The bathroom scales show your weight", "bathroom-scales.svg"},
         {"Edit your story before you copy it out", "content-paper-edit.svg"},
         // Common words of any topic: a verb that weighs more than the place it leads to, or two such words
