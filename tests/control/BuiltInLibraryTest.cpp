@@ -146,6 +146,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A knight trained for many years as a squire", "shield.svg"},
         {"The capital of France is Paris", "eiffel-tower.svg"},
         {"Wash your hands with soap for at least twenty seconds", "wash-hands.svg"},
+        {"Yogurt is milk that bacteria have thickened", "glass-of-milk.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
@@ -229,6 +230,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Gargle with salt water for a sore throat", "face-with-thermometer.svg"},
         {"Container ships carry goods around the world", "ship-cargo.svg"},
         {"Rice grows best in flooded fields", "sheaf-of-rice.svg"},
+        {"Click and collect orders are ready in one hour", "basket.svg"},
+        {"Cocoa beans are used to make chocolate", "chocolate-bar.svg"},
+        {"Use a separate chopping board for meat", "kitchen-knife.svg"},
+        {"Our team stacks the shelves at night", "shelving-unit.svg"},
         {"The first Olympic Games were held in Greece", "olympic-torch.svg"},
         {"Hay fever is worst when the pollen count is high", "person-sneezing-into-elbow.svg"},
         {"Morning sickness usually passes after three months", "nauseated-face.svg"},
@@ -266,6 +271,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Throw used tissues in the bin straight away", "sneezing-face.svg"},
         {"Stitches are usually removed after ten days", "adhesive-bandage.svg"},
         {"Earache is common in young children", "earache.svg"},
+        {"Reheat leftovers until they are piping hot", "microwave.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
         {"We sell fresh onions", "onion.svg"},
