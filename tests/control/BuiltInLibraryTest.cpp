@@ -350,6 +350,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Refugees fled across the border to escape the fighting", "people-fleeing.svg"},
         {"Cholera spread through dirty drinking water", "microbe.svg"},
         {"Coal was mined in this valley for two hundred years", "miners-pick.svg"},
+        {"The Spanish Armada was defeated in 1588", "crossed-swords.svg"},
+        {"Put these events in order on the timeline", "timeline.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
