@@ -319,9 +319,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our private tutoring starts in September", "teacher.svg"},
         {"The bathroom scales show your weight", "bathroom-scales.svg"},
         {"Edit your story before you copy it out", "content-paper-edit.svg"},
-        // Common words of any topic: a verb or a setting that weighed more than the one who acts, the place or
-        // the thing it goes with; two of them that shared a picture and so outweighed the subject together; a
-        // sense that another topic gave them; and an order of numbers that had no picture.
+        // Common words of any topic: a verb or a setting that weighed more than the one who acts, the place
+        // or the thing it goes with; two of them that shared a picture and so outweighed the subject
+        // together; a sense that another topic gave them; and an order of numbers that had no picture.
         {"The beach is a short walk from the campsite", "beach-with-umbrella.svg"},
         {"Walk around the cabin on a long flight", "airplane.svg"},
         {"Ear infections are common in young children", "microbe.svg"},
