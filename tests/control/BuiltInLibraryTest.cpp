@@ -343,6 +343,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The chef tastes the sauce before serving", "cook.svg"},
         {"The student revises for the exam", "study-exam-math.svg"},
         {"Put the numbers in order from smallest to largest", "ascending-order.svg"},
+        {"Check in online to save time at the airport", "airplane-departure.svg"},
         // A form in -ing that ends a sentence is looked up whole, never by its stem.
         {"Look outside, it is raining", "cloud-with-rain.svg"},
         // Words of the past and of places that had no picture, or fewer than the place a sentence is set in.
