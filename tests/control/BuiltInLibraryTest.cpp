@@ -295,6 +295,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Both sides shook hands on the deal", "handshake.svg"},
         {"Wet floor signs warn people that the floor is slippery", "warning.svg"},
         {"Work out the change from a ten-pound note", "coins.svg"},
+        {"The inspector visited the restaurant to check its kitchen", "clipboard-check.svg"},
+        {"The sale starts on Boxing Day with half price on all coats", "tag-dollar.svg"},
         {"The landlord raised the rent by fifty pounds a month", "real-estate-deal-shake-building.svg"},
         {"The company made a profit for the first time this year",
          "presentation-projector-screen-budget-analytics.svg"},
