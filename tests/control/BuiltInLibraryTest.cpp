@@ -147,6 +147,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The capital of France is Paris", "eiffel-tower.svg"},
         {"Wash your hands with soap for at least twenty seconds", "wash-hands.svg"},
         {"Yogurt is milk that bacteria have thickened", "glass-of-milk.svg"},
+        {"Newborn babies sleep for most of the day", "baby.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
@@ -251,6 +252,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A food chain shows who eats whom", "big-fish-eats-small-fish.svg"},
         // Words whose first picture was another sense.
         {"Take the tablets with food", "pills.svg"},
+        {"Do not eat anything for six hours before the operation", "medical-instrument-scalpel.svg"},
         {"Flick the switch to turn on the fan", "switch.svg"},
         {"Bees carry pollen from one flower to the next", "honeybee.svg"},
         {"Always wear a helmet when you cycle in the city", "motorbike-helmet.svg"},
