@@ -259,6 +259,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Cycle to work to stay fit", "bicycle.svg"},
         {"Coaches leave for the airport from the bus station", "yellow-coach.svg"},
         {"Heat the oil in a large frying pan", "frying-pan.svg"},
+        {"Stir the sauce until it thickens", "stove-gas-pot.svg"},
         {"The shop opens at nine and closes at six", "shop-sign-open.svg"},
         {"Knights wore suits of armour made of metal plates", "shield.svg"},
         {"Lines of latitude run east to west around the globe", "globe-with-meridians.svg"},
