@@ -148,6 +148,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Wash your hands with soap for at least twenty seconds", "wash-hands.svg"},
         {"Yogurt is milk that bacteria have thickened", "glass-of-milk.svg"},
         {"Newborn babies sleep for most of the day", "baby.svg"},
+        {"A cruise ship stops at a different port each day", "passenger-ship.svg"},
+        {"The ruins of the temple stand on the hill", "classical-building.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
@@ -239,6 +241,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Hay fever is worst when the pollen count is high", "person-sneezing-into-elbow.svg"},
         {"Morning sickness usually passes after three months", "nauseated-face.svg"},
         {"Pregnant women are offered scans at twelve weeks", "pregnancy-ultrasound-baby.svg"},
+        {"Charge the power bank before a long day out", "battery-charging.svg"},
+        {"Sea sickness is worse at the front of the boat", "nauseated-face.svg"},
+        {"Your boarding gate may change, so keep an eye on the screens", "airplane-departure.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"The steam engine changed the way goods were made", "locomotive.svg"},
