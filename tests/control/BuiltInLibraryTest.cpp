@@ -225,6 +225,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Pirates attacked ships carrying gold and silver", "skull-and-crossbones.svg"},
         {"Poison gas was used for the first time in this war", "skull-and-crossbones.svg"},
         {"The war memorial lists the names of the men from the village", "poppy.svg"},
+        {"National parks protect wild places", "national-park.svg"},
         {"Draw a circle with a compass", "drafting-compass.svg"},
         {"Learn your times tables a little every day", "multiply.svg"},
         {"Red blood cells carry oxygen to every part of the body", "drop-of-blood.svg"},
@@ -364,6 +365,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Coal was mined in this valley for two hundred years", "miners-pick.svg"},
         {"The Spanish Armada was defeated in 1588", "crossed-swords.svg"},
         {"Put these events in order on the timeline", "timeline.svg"},
+        {"Protesters marched through the streets of the capital", "raised-fist.svg"},
+        {"Peasants paid their rent in grain and eggs", "sheaf-of-rice.svg"},
+        {"Captain Cook mapped the coast of New Zealand", "world-map.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
