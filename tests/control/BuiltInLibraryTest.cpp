@@ -356,6 +356,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Put the numbers in order from smallest to largest", "ascending-order.svg"},
         {"Check in online to save time at the airport", "airplane-departure.svg"},
         {"The newsagent opens at six", "newspaper.svg"},
+        {"The skeleton supports the body and protects the organs", "x-ray.svg"},
         // A form in -ing that ends a sentence is looked up whole, never by its stem.
         {"Look outside, it is raining", "cloud-with-rain.svg"},
         // Words of the past and of places that had no picture, or fewer than the place a sentence is set in.
