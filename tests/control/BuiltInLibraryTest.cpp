@@ -150,6 +150,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Newborn babies sleep for most of the day", "baby.svg"},
         {"A cruise ship stops at a different port each day", "passenger-ship.svg"},
         {"The ruins of the temple stand on the hill", "classical-building.svg"},
+        {"Customs officers check what travellers bring into the country", "police-officer.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
