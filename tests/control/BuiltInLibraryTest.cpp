@@ -305,6 +305,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Both sides shook hands on the deal", "handshake.svg"},
         {"Wet floor signs warn people that the floor is slippery", "warning.svg"},
         {"Work out the change from a ten-pound note", "coins.svg"},
+        {"The firefighter climbed the ladder to reach the window", "firefighter.svg"},
+        {"Her desk is by the window on the third floor", "office-desk-1.svg"},
         {"The inspector visited the restaurant to check its kitchen", "clipboard-check.svg"},
         {"The sale starts on Boxing Day with half price on all coats", "tag-dollar.svg"},
         {"The landlord raised the rent by fifty pounds a month", "real-estate-deal-shake-building.svg"},
