@@ -151,6 +151,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A cruise ship stops at a different port each day", "passenger-ship.svg"},
         {"The ruins of the temple stand on the hill", "classical-building.svg"},
         {"Customs officers check what travellers bring into the country", "police-officer.svg"},
+        {"Wash your hands before you touch any food", "wash-hands.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
@@ -246,6 +247,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Charge the power bank before a long day out", "battery-charging.svg"},
         {"Sea sickness is worse at the front of the boat", "nauseated-face.svg"},
         {"Your boarding gate may change, so keep an eye on the screens", "airplane-departure.svg"},
+        {"Change the nappy often to avoid nappy rash", "skin-rash.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"The steam engine changed the way goods were made", "locomotive.svg"},
