@@ -284,6 +284,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Stitches are usually removed after ten days", "adhesive-bandage.svg"},
         {"Earache is common in young children", "earache.svg"},
         {"Reheat leftovers until they are piping hot", "microwave.svg"},
+        {"The sweet shop sells fudge by weight", "candy.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
         {"We sell fresh onions", "onion.svg"},
