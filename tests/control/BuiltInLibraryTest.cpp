@@ -285,6 +285,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Earache is common in young children", "earache.svg"},
         {"Reheat leftovers until they are piping hot", "microwave.svg"},
         {"The sweet shop sells fudge by weight", "candy.svg"},
+        {"The fisherman mends his nets on the beach", "fishing-pole.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
         {"We sell fresh onions", "onion.svg"},
