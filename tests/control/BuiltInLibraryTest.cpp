@@ -152,6 +152,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The ruins of the temple stand on the hill", "classical-building.svg"},
         {"Customs officers check what travellers bring into the country", "police-officer.svg"},
         {"Wash your hands before you touch any food", "wash-hands.svg"},
+        {"Our pharmacist can give you a flu jab in five minutes", "syringe.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
@@ -200,6 +201,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The school trip is to the museum", "classical-building.svg"},
         {"Pupils visit the zoo on a school trip", "elephant.svg"},
         {"Laughter is good for your health", "face-with-tears-of-joy.svg"},
+        {"Cycling is good for your heart and legs", "bicycle.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
