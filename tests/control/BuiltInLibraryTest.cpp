@@ -153,6 +153,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Customs officers check what travellers bring into the country", "police-officer.svg"},
         {"Wash your hands before you touch any food", "wash-hands.svg"},
         {"Our pharmacist can give you a flu jab in five minutes", "syringe.svg"},
+        {"The consultant will see you in the outpatient clinic", "hospital-building.svg"},
         // Verbs whose nouns have pictures, yielding to the subject or taking their own sense.
         {"The club trains every Tuesday", "whistle.svg"},
         {"The shop ships worldwide", "delivery-truck-cargo.svg"},
@@ -202,6 +203,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Pupils visit the zoo on a school trip", "elephant.svg"},
         {"Laughter is good for your health", "face-with-tears-of-joy.svg"},
         {"Cycling is good for your heart and legs", "bicycle.svg"},
+        {"Meditation can lower stress", "person-in-lotus-position.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
@@ -250,6 +252,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Sea sickness is worse at the front of the boat", "nauseated-face.svg"},
         {"Your boarding gate may change, so keep an eye on the screens", "airplane-departure.svg"},
         {"Change the nappy often to avoid nappy rash", "skin-rash.svg"},
+        {"Wear ear plugs at concerts and on building sites", "ear.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"The steam engine changed the way goods were made", "locomotive.svg"},
