@@ -366,6 +366,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Apply for your visa at least a month ahead", "passport-control.svg"},
         {"Swallow the tablet with water", "pills.svg"},
         {"Talk to your partner about the picture", "speaking-head.svg"},
+        {"The stomach breaks down the food we eat", "stomach.svg"},
+        {"Keep a food diary to see what you eat", "notes-book.svg"},
         {"The chef tastes the sauce before serving", "cook.svg"},
         {"The student revises for the exam", "study-exam-math.svg"},
         {"Put the numbers in order from smallest to largest", "ascending-order.svg"},
