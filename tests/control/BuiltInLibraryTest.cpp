@@ -272,6 +272,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Bees carry pollen from one flower to the next", "honeybee.svg"},
         {"Always wear a helmet when you cycle in the city", "motorbike-helmet.svg"},
         {"The captain has switched on the seat belt sign", "pilot.svg"},
+        {"Ask a local for directions if you get lost", "signpost.svg"},
         {"Cycle to work to stay fit", "bicycle.svg"},
         {"Coaches leave for the airport from the bus station", "yellow-coach.svg"},
         {"Heat the oil in a large frying pan", "frying-pan.svg"},
