@@ -297,6 +297,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
         {"We sell fresh onions", "onion.svg"},
+        {"People live in the mountains", "snow-capped-mountain.svg"},
         {"Our burgers are served with chips", "french-fries.svg"},
         // Trades with pictures of their own, and the words of work and money that only set the scene.
         {"The plumber charges a call-out fee plus an hourly rate", "plunger.svg"},
