@@ -151,6 +151,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A cruise ship stops at a different port each day", "passenger-ship.svg"},
         {"The ruins of the temple stand on the hill", "classical-building.svg"},
         {"Customs officers check what travellers bring into the country", "police-officer.svg"},
+        {"A travel adapter lets you charge your phone abroad", "charge-plug.svg"},
+        {"Pets need a passport and a vaccination to travel abroad", "dog.svg"},
         {"Wash your hands before you touch any food", "wash-hands.svg"},
         {"Our pharmacist can give you a flu jab in five minutes", "syringe.svg"},
         {"The consultant will see you in the outpatient clinic", "hospital-building.svg"},
