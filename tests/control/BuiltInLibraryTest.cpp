@@ -256,6 +256,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Your boarding gate may change, so keep an eye on the screens", "airplane-departure.svg"},
         {"Change the nappy often to avoid nappy rash", "skin-rash.svg"},
         {"Wear ear plugs at concerts and on building sites", "ear.svg"},
+        {"Drink six to eight glasses of fluid a day", "water-glass.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"The steam engine changed the way goods were made", "locomotive.svg"},
