@@ -234,6 +234,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Poison gas was used for the first time in this war", "skull-and-crossbones.svg"},
         {"The war memorial lists the names of the men from the village", "poppy.svg"},
         {"The monument remembers those who died in the war", "poppy.svg"},
+        {"Oil is pumped from under the sea floor", "oil-drum.svg"},
         {"National parks protect wild places", "national-park.svg"},
         {"Draw a circle with a compass", "drafting-compass.svg"},
         {"Learn your times tables a little every day", "multiply.svg"},
