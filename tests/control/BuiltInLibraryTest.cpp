@@ -287,6 +287,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The city is built on the banks of a wide river", "national-park.svg"},
         {"India became independent in 1947", "broken-chain.svg"},
         // Telling words of the kitchen and the shops that had no picture, or fewer than a side word.
+        {"The town is famous for its pottery", "amphora.svg"},
         {"Cucumbers are mostly water", "cucumber.svg"},
         {"Dumplings are steamed or fried", "dumpling.svg"},
         {"Boots are waterproof and warm", "hiking-boot.svg"},
