@@ -147,6 +147,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The capital of France is Paris", "eiffel-tower.svg"},
         {"Wash your hands with soap for at least twenty seconds", "wash-hands.svg"},
         {"Yogurt is milk that bacteria have thickened", "glass-of-milk.svg"},
+        {"Our pizzas are cooked in a stone oven", "pizza.svg"},
         {"Newborn babies sleep for most of the day", "baby.svg"},
         {"A cruise ship stops at a different port each day", "passenger-ship.svg"},
         {"The ruins of the temple stand on the hill", "classical-building.svg"},
