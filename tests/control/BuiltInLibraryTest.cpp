@@ -249,6 +249,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Cocoa beans are used to make chocolate", "chocolate-bar.svg"},
         {"Use a separate chopping board for meat", "kitchen-knife.svg"},
         {"Our team stacks the shelves at night", "shelving-unit.svg"},
+        {"Smoked salmon is a local speciality", "fish.svg"},
         {"The first Olympic Games were held in Greece", "olympic-torch.svg"},
         {"Hay fever is worst when the pollen count is high", "person-sneezing-into-elbow.svg"},
         {"Morning sickness usually passes after three months", "nauseated-face.svg"},
