@@ -260,6 +260,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Change the nappy often to avoid nappy rash", "skin-rash.svg"},
         {"Wear ear plugs at concerts and on building sites", "ear.svg"},
         {"Drink six to eight glasses of fluid a day", "water-glass.svg"},
+        {"The optician sells contact lens solution", "eye.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"The steam engine changed the way goods were made", "locomotive.svg"},
