@@ -299,6 +299,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Throw used tissues in the bin straight away", "sneezing-face.svg"},
         {"Stitches are usually removed after ten days", "adhesive-bandage.svg"},
         {"Earache is common in young children", "earache.svg"},
+        {"Rinse a jellyfish sting with sea water", "jellyfish.svg"},
         {"Reheat leftovers until they are piping hot", "microwave.svg"},
         {"The sweet shop sells fudge by weight", "candy.svg"},
         {"The fisherman mends his nets on the beach", "fishing-pole.svg"},
