@@ -207,6 +207,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Laughter is good for your health", "face-with-tears-of-joy.svg"},
         {"Cycling is good for your heart and legs", "bicycle.svg"},
         {"Meditation can lower stress", "person-in-lotus-position.svg"},
+        {"Tea grows on the hills of India", "teacup-without-handle.svg"},
+        {"The skeleton protects the organs inside the body", "x-ray.svg"},
+        {"Salt dissolves in water", "salt.svg"},
+        {"Bees collect nectar from flowers", "honeybee.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
