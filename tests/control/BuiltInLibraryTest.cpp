@@ -173,6 +173,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Use a ruler to draw a straight line", "straight-ruler.svg"},
         {"Read the label before you take the medicine", "pill.svg"},
         {"Hand sanitiser kills most germs", "wash-hands.svg"},
+        {"Draw a line of symmetry through the butterfly", "symmetry-line.svg"},
+        {"Coordinates are written with the x value first", "grid-3x3.svg"},
         // Side words in the plural, or set in a place, must not outweigh the subject.
         {"Pilots check the weather reports before take off", "pilot.svg"},
         {"Chicken should always be cooked through", "chicken.svg"},
@@ -265,6 +267,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Wear ear plugs at concerts and on building sites", "ear.svg"},
         {"Drink six to eight glasses of fluid a day", "water-glass.svg"},
         {"The optician sells contact lens solution", "eye.svg"},
+        {"The square root of forty nine is seven", "radical.svg"},
+        {"Place value tells us what each digit is worth", "input-numbers.svg"},
+        {"Sorry, the card machine is not working today", "credit-card-1.svg"},
+        {"The charity shop sells second-hand clothes to raise money for the hospice", "hand-heart.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"The steam engine changed the way goods were made", "locomotive.svg"},
@@ -338,6 +344,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The landlord raised the rent by fifty pounds a month", "real-estate-deal-shake-building.svg"},
         {"The company made a profit for the first time this year",
          "presentation-projector-screen-budget-analytics.svg"},
+        {"Open a savings account to keep your money safe", "piggy-bank.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
         {"Weigh the flour on the kitchen scales", "tools-kitchen-scale.svg"},
@@ -360,6 +367,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Round your answer to the nearest ten", "input-numbers.svg"},
         {"The bathroom scales show your weight", "bathroom-scales.svg"},
         {"Edit your story before you copy it out", "content-paper-edit.svg"},
+        {"The median is the middle number when the list is in order", "chart-bell-curve.svg"},
+        {"A cylinder has two circular faces and one curved face", "cylinder.svg"},
+        {"Use the abacus to count to one hundred", "abacus.svg"},
         // Common words of any topic: a verb or a setting that weighed more than the one who acts, the place
         // or the thing it goes with; two of them that shared a picture and so outweighed the subject
         // together; a sense that another topic gave them; and an order of numbers that had no picture.
