@@ -213,6 +213,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The skeleton protects the organs inside the body", "x-ray.svg"},
         {"Salt dissolves in water", "salt.svg"},
         {"Bees collect nectar from flowers", "honeybee.svg"},
+        {"Surfing lessons are held on the beach every morning", "person-surfing.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
@@ -271,6 +272,12 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Place value tells us what each digit is worth", "input-numbers.svg"},
         {"Sorry, the card machine is not working today", "credit-card-1.svg"},
         {"The charity shop sells second-hand clothes to raise money for the hospice", "hand-heart.svg"},
+        {"The fish and chip shop is open until ten", "fast-food-french-fries.svg"},
+        {"Hot air balloon rides leave at sunrise", "aircraft-hot-air-balloon-2.svg"},
+        {"The ski lift opens at half past eight", "mountain-cableway.svg"},
+        {"Visitors can climb the church tower for a small fee", "church.svg"},
+        {"Your luggage must not weigh more than twenty kilos", "luggage.svg"},
+        {"The night train has sleeping cabins for two or four", "high-speed-train.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"The steam engine changed the way goods were made", "locomotive.svg"},
@@ -299,6 +306,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Lines of latitude run east to west around the globe", "globe-with-meridians.svg"},
         {"The city is built on the banks of a wide river", "national-park.svg"},
         {"India became independent in 1947", "broken-chain.svg"},
+        {"Roll out the pastry on a floured board", "pie.svg"},
+        {"Cut the potatoes into wedges and roast them", "potato.svg"},
+        {"Mash the potatoes with butter and milk", "potato.svg"},
         // Telling words of the kitchen and the shops that had no picture, or fewer than a side word.
         {"The town is famous for its pottery", "amphora.svg"},
         {"Cucumbers are mostly water", "cucumber.svg"},
@@ -313,6 +323,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Reheat leftovers until they are piping hot", "microwave.svg"},
         {"The sweet shop sells fudge by weight", "candy.svg"},
         {"The fisherman mends his nets on the beach", "fishing-pole.svg"},
+        {"Our sourdough is baked fresh every morning", "bread.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
         {"We sell fresh onions", "onion.svg"},
