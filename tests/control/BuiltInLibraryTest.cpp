@@ -324,6 +324,13 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The sweet shop sells fudge by weight", "candy.svg"},
         {"The fisherman mends his nets on the beach", "fishing-pole.svg"},
         {"Our sourdough is baked fresh every morning", "bread.svg"},
+        // Telling words of the clinic and of first aid that weighed less than the place, the illness or the
+        // verb beside them, and shoes that were taken for those who train.
+        {"The ambulance crew will take you to the nearest hospital", "ambulance.svg"},
+        {"Keep a first aid box in the kitchen", "first-aid-kit.svg"},
+        {"Children get their first measles jab at one year old", "syringe.svg"},
+        {"Change your toothbrush every three months", "toothbrush.svg"},
+        {"Wear good trainers to protect your knees", "running-shoe.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
         {"We sell fresh onions", "onion.svg"},
@@ -412,6 +419,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The skeleton supports the body and protects the organs", "x-ray.svg"},
         // A form in -ing that ends a sentence is looked up whole, never by its stem.
         {"Look outside, it is raining", "cloud-with-rain.svg"},
+        {"Check that the person is breathing", "lungs.svg"},
         // Words of the past and of places that had no picture, or fewer than the place a sentence is set in.
         {"The siege lasted for six months before the town surrendered", "crossed-swords.svg"},
         {"Refugees fled across the border to escape the fighting", "people-fleeing.svg"},
