@@ -214,6 +214,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Salt dissolves in water", "salt.svg"},
         {"Bees collect nectar from flowers", "honeybee.svg"},
         {"Surfing lessons are held on the beach every morning", "person-surfing.svg"},
+        {"Antarctica is the windiest place on earth", "iceberg.svg"},
+        {"Most big cities grew up on the coast", "cityscape.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
