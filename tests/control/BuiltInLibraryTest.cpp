@@ -365,6 +365,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The company made a profit for the first time this year",
          "presentation-projector-screen-budget-analytics.svg"},
         {"Open a savings account to keep your money safe", "piggy-bank.svg"},
+        {"Loyalty points can be spent on your next visit", "wallet-cards.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
         {"Weigh the flour on the kitchen scales", "tools-kitchen-scale.svg"},
@@ -411,6 +412,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Apply for your visa at least a month ahead", "passport-control.svg"},
         {"Swallow the tablet with water", "pills.svg"},
         {"Talk to your partner about the picture", "speaking-head.svg"},
+        {"Tell the time to the nearest five minutes", "time-clock-circle.svg"},
         {"The stomach breaks down the food we eat", "stomach.svg"},
         {"Keep a food diary to see what you eat", "notes-book.svg"},
         {"The chef tastes the sauce before serving", "cook.svg"},
