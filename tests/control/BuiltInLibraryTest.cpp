@@ -182,6 +182,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Garlic gives food a strong flavour", "garlic.svg"},
         {"The mayor opened the new bridge over the canal", "presentation-microphone-1.svg"},
         {"She works as a nurse at the hospital", "female-nurse.svg"},
+        {"Patients must not eat or drink before surgery", "medical-instrument-scalpel.svg"},
         {"The toy shop is full of games", "teddy-bear.svg"},
         {"Pay at the till near the door", "cash-payment-bills-1.svg"},
         {"The cruise ship docks in the port for the day", "passenger-ship.svg"},
@@ -227,6 +228,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Adults learn English in the evening", "languages.svg"},
         {"Wear safety goggles in the laboratory", "goggles.svg"},
         {"Sweet potatoes are rich in fibre", "roasted-sweet-potato.svg"},
+        {"Bring a urine sample in a clean container", "test-tube.svg"},
         {"Scan each item at the till", "scan-barcode.svg"},
         {"Check our opening hours online", "time-clock-hand-1.svg"},
         {"Our tourist office is open every day from nine until five", "information-circle.svg"},
@@ -333,6 +335,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Children get their first measles jab at one year old", "syringe.svg"},
         {"Change your toothbrush every three months", "toothbrush.svg"},
         {"Wear good trainers to protect your knees", "running-shoe.svg"},
+        {"Rub the cream gently into the skin", "body-care-cream.svg"},
+        {"Give chest compressions at a rate of two a second", "monitor-heart-beat.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
         {"We sell fresh onions", "onion.svg"},
