@@ -370,6 +370,27 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
          "presentation-projector-screen-budget-analytics.svg"},
         {"Open a savings account to keep your money safe", "piggy-bank.svg"},
         {"Loyalty points can be spent on your next visit", "wallet-cards.svg"},
+        {"The plasterer will skim the ceiling tomorrow", "trowel.svg"},
+        {"Our carpenter repairs doors, floors and stairs", "carpentry-saw.svg"},
+        {"The kitchen fitter will start on Monday morning", "toolbox.svg"},
+        // A team, a mobile service or a building only says who does the work, or where.
+        {"Our pest control team gets rid of mice and rats", "mouse-trap.svg"},
+        {"Our security team patrols the building after dark", "shield-lock.svg"},
+        {"Our mobile mechanic comes to your home or workplace", "mechanic.svg"},
+        // Days, and words of one line, that stand side by side must not make a picture of their own.
+        {"We are open from nine until half past five, Monday to Saturday", "time-clock-hand-1.svg"},
+        {"All staff must complete fire safety training by the end of March", "fire-extinguisher.svg"},
+        {"We are hiring a part-time receptionist for our busy dental practice",
+         "information-desk-customer.svg"},
+        {"Night shifts are paid at time and a half", "human-resources-businessman-clock.svg"},
+        // What a shop's or an office's notice is about, named by two words together.
+        {"Closed on Sundays and bank holidays", "calendar-x-2.svg"},
+        {"We fix broken washing machines and fridges", "washing-machine.svg"},
+        {"Gift vouchers are available in any amount", "gift-box-1.svg"},
+        {"Keep the fire doors closed at all times", "door.svg"},
+        {"The first aid kit is kept behind the reception desk", "first-aid-kit.svg"},
+        {"Students get ten percent off with a valid card", "badge-percent.svg"},
+        {"Try our new range of vegan sandwiches", "sandwich.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
         {"Weigh the flour on the kitchen scales", "tools-kitchen-scale.svg"},
