@@ -177,7 +177,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Coordinates are written with the x value first", "grid-3x3.svg"},
         // Side words in the plural, or set in a place, must not outweigh the subject.
         {"Pilots check the weather reports before take off", "pilot.svg"},
-        {"Chicken should always be cooked through", "chicken.svg"},
+        {"Chicken should always be cooked through", "poultry-leg.svg"},
         {"The pawn shop buys old jewellery", "gem-stone.svg"},
         {"Garlic gives food a strong flavour", "garlic.svg"},
         {"The mayor opened the new bridge over the canal", "presentation-microphone-1.svg"},
