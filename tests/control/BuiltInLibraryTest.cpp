@@ -276,7 +276,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Place value tells us what each digit is worth", "input-numbers.svg"},
         {"Sorry, the card machine is not working today", "credit-card-1.svg"},
         {"The charity shop sells second-hand clothes to raise money for the hospice", "hand-heart.svg"},
-        {"The fish and chip shop is open until ten", "fast-food-french-fries.svg"},
+        {"The fish and chip shop is open until ten", "french-fries.svg"},
         {"Hot air balloon rides leave at sunrise", "aircraft-hot-air-balloon-2.svg"},
         {"The ski lift opens at half past eight", "mountain-cableway.svg"},
         {"Visitors can climb the church tower for a small fee", "church.svg"},
