@@ -273,6 +273,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Drink six to eight glasses of fluid a day", "water-glass.svg"},
         {"The optician sells contact lens solution", "eye.svg"},
         {"The square root of forty nine is seven", "radical.svg"},
+        {"The lesson starts at quarter past nine", "three-oclock.svg"},
         {"Place value tells us what each digit is worth", "input-numbers.svg"},
         {"Sorry, the card machine is not working today", "credit-card-1.svg"},
         {"The charity shop sells second-hand clothes to raise money for the hospice", "hand-heart.svg"},
@@ -391,6 +392,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The first aid kit is kept behind the reception desk", "first-aid-kit.svg"},
         {"Students get ten percent off with a valid card", "badge-percent.svg"},
         {"Try our new range of vegan sandwiches", "sandwich.svg"},
+        {"Send money abroad quickly and safely with our app", "money-bag-dollar.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
         {"Weigh the flour on the kitchen scales", "tools-kitchen-scale.svg"},
