@@ -226,6 +226,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Read the text message aloud", "phone-type.svg"},
         {"Pupils are learning French this year", "languages.svg"},
         {"Adults learn English in the evening", "languages.svg"},
+        {"Learn the days of the week in Italian", "languages.svg"},
+        {"Speech marks go around the words that are spoken", "inverted-commas.svg"},
+        {"Put a full stop at the end of every sentence", "spell-check.svg"},
         {"Wear safety goggles in the laboratory", "goggles.svg"},
         {"Sweet potatoes are rich in fibre", "roasted-sweet-potato.svg"},
         {"Bring a urine sample in a clean container", "test-tube.svg"},
@@ -418,6 +421,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The median is the middle number when the list is in order", "chart-bell-curve.svg"},
         {"A cylinder has two circular faces and one curved face", "cylinder.svg"},
         {"Use the abacus to count to one hundred", "abacus.svg"},
+        {"Contractions join two words with an apostrophe", "input-latin-letters.svg"},
+        {"Free English lessons for adults at the community centre", "languages.svg"},
         // Common words of any topic: a verb or a setting that weighed more than the one who acts, the place
         // or the thing it goes with; two of them that shared a picture and so outweighed the subject
         // together; a sense that another topic gave them; and an order of numbers that had no picture.
@@ -461,6 +466,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Protesters marched through the streets of the capital", "raised-fist.svg"},
         {"Peasants paid their rent in grain and eggs", "sheaf-of-rice.svg"},
         {"Captain Cook mapped the coast of New Zealand", "world-map.svg"},
+        {"The Battle of Hastings was fought near the coast", "crossed-swords.svg"},
+        {"Our local history society meets on the first Tuesday of the month", "scroll.svg"},
+        {"A drawbridge could be raised to stop enemies entering", "castle.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
