@@ -221,6 +221,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
         {"A heat wave is coming this weekend", "temperature-thermometer-high.svg"},
+        {"Draw a food web for the pond", "big-fish-eats-small-fish.svg"},
         {"The school bell rings at nine o'clock", "bell.svg"},
         {"Children skip with a rope at break", "fitness-jumping-rope.svg"},
         {"Read the text message aloud", "phone-type.svg"},
@@ -398,6 +399,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Send money abroad quickly and safely with our app", "money-bag-dollar.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
+        {"The Volga flows into the Caspian Sea", "national-park.svg"},
         {"Weigh the flour on the kitchen scales", "tools-kitchen-scale.svg"},
         {"Practise your spelling every night", "spell-check.svg"},
         {"Measure the angle in degrees", "angle.svg"},
