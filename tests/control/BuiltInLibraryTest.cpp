@@ -233,6 +233,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Wear safety goggles in the laboratory", "goggles.svg"},
         {"Sweet potatoes are rich in fibre", "roasted-sweet-potato.svg"},
         {"Bring a urine sample in a clean container", "test-tube.svg"},
+        {"Cool the burn under running water", "water-tap.svg"},
+        {"The heart monitor beeps if something is wrong", "monitor-heart-beat.svg"},
         {"Scan each item at the till", "scan-barcode.svg"},
         {"Check our opening hours online", "time-clock-hand-1.svg"},
         {"Our tourist office is open every day from nine until five", "information-circle.svg"},
@@ -458,6 +460,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // A form in -ing that ends a sentence is looked up whole, never by its stem.
         {"Look outside, it is raining", "cloud-with-rain.svg"},
         {"Check that the person is breathing", "lungs.svg"},
+        {"Laughing releases stress", "face-with-tears-of-joy.svg"},
         // Words of the past and of places that had no picture, or fewer than the place a sentence is set in.
         {"The siege lasted for six months before the town surrendered", "crossed-swords.svg"},
         {"Refugees fled across the border to escape the fighting", "people-fleeing.svg"},
