@@ -178,6 +178,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Side words in the plural, or set in a place, must not outweigh the subject.
         {"Pilots check the weather reports before take off", "pilot.svg"},
         {"Chicken should always be cooked through", "poultry-leg.svg"},
+        {"We keep chickens in the garden", "chicken.svg"},
         {"The pawn shop buys old jewellery", "gem-stone.svg"},
         {"Garlic gives food a strong flavour", "garlic.svg"},
         {"The mayor opened the new bridge over the canal", "presentation-microphone-1.svg"},
@@ -289,6 +290,11 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Visitors can climb the church tower for a small fee", "church.svg"},
         {"Your luggage must not weigh more than twenty kilos", "luggage.svg"},
         {"The night train has sleeping cabins for two or four", "high-speed-train.svg"},
+        {"The hotel bar serves drinks until midnight", "cocktail-glass.svg"},
+        {"Roast the lamb with garlic and rosemary", "meat-on-bone.svg"},
+        {"Our tea room serves cream teas every afternoon", "teapot.svg"},
+        {"Lost your bag? Ask at the information desk", "information-desk-customer.svg"},
+        {"Our double rooms have a king size bed", "bed.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"The steam engine changed the way goods were made", "locomotive.svg"},
@@ -320,6 +326,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Roll out the pastry on a floured board", "pie.svg"},
         {"Cut the potatoes into wedges and roast them", "potato.svg"},
         {"Mash the potatoes with butter and milk", "potato.svg"},
+        {"Brown the mince in a large pan", "cut-of-meat.svg"},
         // Telling words of the kitchen and the shops that had no picture, or fewer than a side word.
         {"The town is famous for its pottery", "amphora.svg"},
         {"Cucumbers are mostly water", "cucumber.svg"},
