@@ -136,6 +136,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Words that often stand together, and so must not share a picture.
         {"Sharks swam here four hundred million years ago", "shark.svg"},
         {"Owls hunt at night", "owl.svg"},
+        {"Late night pharmacy open until midnight", "pill.svg"},
         {"The castle is open to visitors from April to October", "castle.svg"},
         {"Grapes are made into wine", "grapes.svg"},
         {"Mosquitoes spread malaria in hot countries", "mosquito.svg"},
