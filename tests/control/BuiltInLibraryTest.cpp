@@ -392,6 +392,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our pest control team gets rid of mice and rats", "mouse-trap.svg"},
         {"Our security team patrols the building after dark", "shield-lock.svg"},
         {"Our mobile mechanic comes to your home or workplace", "mechanic.svg"},
+        {"Bricklayers wanted for a large housing project", "construction-worker.svg"},
+        {"The chemist is closed on Sunday afternoons", "pill.svg"},
+        {"Our tea room serves scones with jam and cream", "shortcake.svg"},
         // Days, and words of one line, that stand side by side must not make a picture of their own.
         {"We are open from nine until half past five, Monday to Saturday", "time-clock-hand-1.svg"},
         {"All staff must complete fire safety training by the end of March", "fire-extinguisher.svg"},
