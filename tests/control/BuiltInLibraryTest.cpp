@@ -218,6 +218,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Bees collect nectar from flowers", "honeybee.svg"},
         {"Surfing lessons are held on the beach every morning", "person-surfing.svg"},
         {"Antarctica is the windiest place on earth", "iceberg.svg"},
+        {"Gravity pulls everything down towards the earth", "orbit.svg"},
         {"Most big cities grew up on the coast", "cityscape.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
