@@ -233,6 +233,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Learn the days of the week in Italian", "languages.svg"},
         {"Speech marks go around the words that are spoken", "inverted-commas.svg"},
         {"Put a full stop at the end of every sentence", "spell-check.svg"},
+        {"Churchill led Britain in the Second World War", "crossed-swords.svg"},
         {"Wear safety goggles in the laboratory", "goggles.svg"},
         {"Sweet potatoes are rich in fibre", "roasted-sweet-potato.svg"},
         {"Bring a urine sample in a clean container", "test-tube.svg"},
@@ -439,6 +440,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A cylinder has two circular faces and one curved face", "cylinder.svg"},
         {"Use the abacus to count to one hundred", "abacus.svg"},
         {"Contractions join two words with an apostrophe", "input-latin-letters.svg"},
+        {"A hyphen joins two words together", "input-latin-letters.svg"},
         {"Free English lessons for adults at the community centre", "languages.svg"},
         // Common words of any topic: a verb or a setting that weighed more than the one who acts, the place
         // or the thing it goes with; two of them that shared a picture and so outweighed the subject
@@ -487,6 +489,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The Battle of Hastings was fought near the coast", "crossed-swords.svg"},
         {"Our local history society meets on the first Tuesday of the month", "scroll.svg"},
         {"A drawbridge could be raised to stop enemies entering", "castle.svg"},
+        {"London was bombed during the Blitz", "bomb-simple.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
