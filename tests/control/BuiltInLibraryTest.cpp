@@ -217,6 +217,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Salt dissolves in water", "salt.svg"},
         {"Bees collect nectar from flowers", "honeybee.svg"},
         {"Surfing lessons are held on the beach every morning", "person-surfing.svg"},
+        {"The train climbs slowly into the hills", "high-speed-train.svg"},
         {"Antarctica is the windiest place on earth", "iceberg.svg"},
         {"Gravity pulls everything down towards the earth", "orbit.svg"},
         {"Most big cities grew up on the coast", "cityscape.svg"},
@@ -298,6 +299,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our tea room serves cream teas every afternoon", "teapot.svg"},
         {"Lost your bag? Ask at the information desk", "information-desk-customer.svg"},
         {"Our double rooms have a king size bed", "bed.svg"},
+        {"The ferry port is signposted from the motorway", "ferry.svg"},
+        {"The mountain railway runs every half hour", "mountain-railway.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"The steam engine changed the way goods were made", "locomotive.svg"},
