@@ -407,7 +407,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
          "information-desk-customer.svg"},
         {"Night shifts are paid at time and a half", "human-resources-businessman-clock.svg"},
         // What a shop's or an office's notice is about, named by two words together.
-        {"Closed on Sundays and bank holidays", "calendar-x-2.svg"},
+        {"Closed on Sundays and bank holidays", "tear-off-calendar.svg"},
+        {"The sweet shop is open on bank holiday Monday", "shop-sign-open.svg"},
+        {"Our tree surgeons remove dead branches safely", "deciduous-tree.svg"},
+        {"We repair broken zips and replace buttons", "thread.svg"},
         {"We fix broken washing machines and fridges", "washing-machine.svg"},
         {"Gift vouchers are available in any amount", "gift-box-1.svg"},
         {"Keep the fire doors closed at all times", "door.svg"},
