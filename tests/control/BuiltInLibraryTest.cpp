@@ -226,6 +226,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Two words that only together name the thing.
         {"A heat wave is coming this weekend", "temperature-thermometer-high.svg"},
         {"Draw a food web for the pond", "big-fish-eats-small-fish.svg"},
+        {"Take the mountain railway up to the summit", "mountain-railway.svg"},
         {"The school bell rings at nine o'clock", "bell.svg"},
         {"Children skip with a rope at break", "fitness-jumping-rope.svg"},
         {"Read the text message aloud", "phone-type.svg"},
