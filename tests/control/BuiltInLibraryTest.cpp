@@ -179,6 +179,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Side words in the plural, or set in a place, must not outweigh the subject.
         {"Pilots check the weather reports before take off", "pilot.svg"},
         {"Chicken should always be cooked through", "poultry-leg.svg"},
+        {"In the 1950s many families bought their first television", "television.svg"},
         {"We keep chickens in the garden", "chicken.svg"},
         {"The pawn shop buys old jewellery", "gem-stone.svg"},
         {"Garlic gives food a strong flavour", "garlic.svg"},
