@@ -422,6 +422,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Send money abroad quickly and safely with our app", "money-bag-dollar.svg"},
         {"Never share your PIN with anyone", "dial-finger-1.svg"},
         {"Work out how much change you get from a pound", "coins.svg"},
+        {"Your pension pot grows as you pay into it", "piggy-bank.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
         {"The Volga flows into the Caspian Sea", "national-park.svg"},
