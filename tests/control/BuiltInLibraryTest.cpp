@@ -221,6 +221,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The train climbs slowly into the hills", "high-speed-train.svg"},
         {"Antarctica is the windiest place on earth", "iceberg.svg"},
         {"Gravity pulls everything down towards the earth", "orbit.svg"},
+        {"You see a rainbow when sunlight shines through raindrops", "rainbow.svg"},
         {"Most big cities grew up on the coast", "cityscape.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
