@@ -130,6 +130,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Be early if you can", "alarm-clock.svg"},
         {"Their training was long", "presentation-audience.svg"},
         {"A caring one", "helping-wheelchair-user.svg"},
+        {"We are happy to cater for vegetarians", "hand-platter.svg"},
         // Words that mean something else together.
         {"We still depend on fossil fuels", "oil-drum.svg"},
         {"The heart pumps blood round the body", "anatomical-heart.svg"},
@@ -304,6 +305,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our double rooms have a king size bed", "bed.svg"},
         {"The ferry port is signposted from the motorway", "ferry.svg"},
         {"The mountain railway runs every half hour", "mountain-railway.svg"},
+        {"We serve a traditional roast every Sunday", "meat-on-bone.svg"},
+        {"Table service is available in the garden", "cafeteria.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
         {"The steam engine changed the way goods were made", "locomotive.svg"},
