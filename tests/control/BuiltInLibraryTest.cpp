@@ -417,6 +417,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The sweet shop is open on bank holiday Monday", "shop-sign-open.svg"},
         {"Our tree surgeons remove dead branches safely", "deciduous-tree.svg"},
         {"We repair broken zips and replace buttons", "thread.svg"},
+        {"Experienced care workers wanted for day and night shifts", "hand-helping.svg"},
         {"We fix broken washing machines and fridges", "washing-machine.svg"},
         {"Gift vouchers are available in any amount", "gift-box-1.svg"},
         {"Keep the fire doors closed at all times", "door.svg"},
