@@ -366,6 +366,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
         {"We sell fresh onions", "onion.svg"},
+        {"The clinic has a hearing loop for people who use hearing aids", "ear-with-hearing-aid.svg"},
         {"People live in the mountains", "snow-capped-mountain.svg"},
         {"Our burgers are served with chips", "french-fries.svg"},
         // Trades with pictures of their own, and the words of work and money that only set the scene.
