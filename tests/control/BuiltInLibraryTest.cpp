@@ -215,6 +215,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Cycling is good for your heart and legs", "bicycle.svg"},
         {"Meditation can lower stress", "person-in-lotus-position.svg"},
         {"Tea grows on the hills of India", "teacup-without-handle.svg"},
+        {"Glaciers carved deep valleys through the mountains", "ice-shelf.svg"},
         {"The skeleton protects the organs inside the body", "x-ray.svg"},
         {"Salt dissolves in water", "salt.svg"},
         {"Bees collect nectar from flowers", "honeybee.svg"},
