@@ -457,6 +457,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The median is the middle number when the list is in order", "chart-bell-curve.svg"},
         {"A cylinder has two circular faces and one curved face", "cylinder.svg"},
         {"Use the abacus to count to one hundred", "abacus.svg"},
+        {"Sort the shapes into a Venn diagram", "venn-diagram.svg"},
         {"Contractions join two words with an apostrophe", "input-latin-letters.svg"},
         {"A hyphen joins two words together", "input-latin-letters.svg"},
         {"Write a letter to a friend about your holiday", "writing-hand.svg"},
