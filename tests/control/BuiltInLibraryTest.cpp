@@ -421,6 +421,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our tree surgeons remove dead branches safely", "deciduous-tree.svg"},
         {"We repair broken zips and replace buttons", "thread.svg"},
         {"Experienced care workers wanted for day and night shifts", "hand-helping.svg"},
+        // Repairs, services and offers only say what is done for a customer, and yield to what it is done to.
+        {"Our cobbler repairs heels and soles while you wait", "mans-shoe.svg"},
+        {"The garage offers a free brake check", "wheel.svg"},
+        {"We sell and fit blinds and curtains", "window.svg"},
         {"We fix broken washing machines and fridges", "washing-machine.svg"},
         {"Gift vouchers are available in any amount", "gift-box-1.svg"},
         {"Keep the fire doors closed at all times", "door.svg"},
