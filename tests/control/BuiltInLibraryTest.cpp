@@ -515,6 +515,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our local history society meets on the first Tuesday of the month", "scroll.svg"},
         {"A drawbridge could be raised to stop enemies entering", "castle.svg"},
         {"London was bombed during the Blitz", "bomb-simple.svg"},
+        {"Vikings raided villages along the coast", "crossed-swords.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
