@@ -306,6 +306,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Lost your bag? Ask at the information desk", "information-desk-customer.svg"},
         {"Our double rooms have a king size bed", "bed.svg"},
         {"The ferry port is signposted from the motorway", "ferry.svg"},
+        {"Our hotel shuttle meets every flight", "minibus.svg"},
         {"The mountain railway runs every half hour", "mountain-railway.svg"},
         {"We serve a traditional roast every Sunday", "meat-on-bone.svg"},
         {"Table service is available in the garden", "cafeteria.svg"},
