@@ -426,6 +426,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our cobbler repairs heels and soles while you wait", "mans-shoe.svg"},
         {"The garage offers a free brake check", "wheel.svg"},
         {"We sell and fit blinds and curtains", "window.svg"},
+        {"The watch repairer can fit a new battery in minutes", "watch.svg"},
         {"We fix broken washing machines and fridges", "washing-machine.svg"},
         {"Gift vouchers are available in any amount", "gift-box-1.svg"},
         {"Keep the fire doors closed at all times", "door.svg"},
