@@ -225,6 +225,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Gravity pulls everything down towards the earth", "orbit.svg"},
         {"You see a rainbow when sunlight shines through raindrops", "rainbow.svg"},
         {"Most big cities grew up on the coast", "cityscape.svg"},
+        {"The north of Scotland has many lochs", "globe-showing-europe-africa.svg"},
+        {"Magnets have a north pole and a south pole", "magnet.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
