@@ -213,6 +213,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Pupils visit the zoo on a school trip", "elephant.svg"},
         {"Laughter is good for your health", "face-with-tears-of-joy.svg"},
         {"Cycling is good for your heart and legs", "bicycle.svg"},
+        {"Walking is good for your heart", "person-walking.svg"},
         {"Meditation can lower stress", "person-in-lotus-position.svg"},
         {"Tea grows on the hills of India", "teacup-without-handle.svg"},
         {"Glaciers carved deep valleys through the mountains", "ice-shelf.svg"},
