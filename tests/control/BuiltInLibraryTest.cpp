@@ -522,6 +522,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A drawbridge could be raised to stop enemies entering", "castle.svg"},
         {"London was bombed during the Blitz", "bomb-simple.svg"},
         {"Vikings raided villages along the coast", "crossed-swords.svg"},
+        {"Alexander Graham Bell invented the telephone", "telephone.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
