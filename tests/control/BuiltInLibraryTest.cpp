@@ -306,7 +306,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The hotel bar serves drinks until midnight", "cocktail-glass.svg"},
         {"Roast the lamb with garlic and rosemary", "meat-on-bone.svg"},
         {"Our tea room serves cream teas every afternoon", "teapot.svg"},
-        {"Lost your bag? Ask at the information desk", "information-desk-customer.svg"},
+        {"Ask at the information desk if you lose your bag", "information-desk-customer.svg"},
         {"Our double rooms have a king size bed", "bed.svg"},
         {"The ferry port is signposted from the motorway", "ferry.svg"},
         {"Our hotel shuttle meets every flight", "minibus.svg"},
