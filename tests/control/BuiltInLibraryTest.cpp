@@ -219,6 +219,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Glaciers carved deep valleys through the mountains", "ice-shelf.svg"},
         {"The skeleton protects the organs inside the body", "x-ray.svg"},
         {"Salt dissolves in water", "salt.svg"},
+        {"Helium is a gas that is lighter than air", "molecule.svg"},
         {"Bees collect nectar from flowers", "honeybee.svg"},
         {"Surfing lessons are held on the beach every morning", "person-surfing.svg"},
         {"The train climbs slowly into the hills", "high-speed-train.svg"},
