@@ -473,6 +473,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A hyphen joins two words together", "input-latin-letters.svg"},
         {"Write a letter to a friend about your holiday", "writing-hand.svg"},
         {"Write a poem about the sea", "writing-hand.svg"},
+        {"The author wrote the novel in a small cottage", "writing-hand.svg"},
         {"Free English lessons for adults at the community centre", "languages.svg"},
         // Common words of any topic: a verb or a setting that weighed more than the one who acts, the place
         // or the thing it goes with; two of them that shared a picture and so outweighed the subject
