@@ -137,6 +137,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Words that often stand together, and so must not share a picture.
         {"Sharks swam here four hundred million years ago", "shark.svg"},
         {"Owls hunt at night", "owl.svg"},
+        {"Join our stop smoking group on Tuesday evenings", "cigarette.svg"},
         {"Late night pharmacy open until midnight", "pill.svg"},
         {"The castle is open to visitors from April to October", "castle.svg"},
         {"Grapes are made into wine", "grapes.svg"},
@@ -369,6 +370,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Children get their first measles jab at one year old", "syringe.svg"},
         {"Change your toothbrush every three months", "toothbrush.svg"},
         {"Wear good trainers to protect your knees", "running-shoe.svg"},
+        {"Our yoga studio has classes for pregnant women", "yoga-leg-grab-stretch.svg"},
         {"Rub the cream gently into the skin", "body-care-cream.svg"},
         {"Give chest compressions at a rate of two a second", "monitor-heart-beat.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
