@@ -507,10 +507,11 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Check in online to save time at the airport", "airplane-departure.svg"},
         {"The newsagent opens at six", "newspaper.svg"},
         {"The skeleton supports the body and protects the organs", "x-ray.svg"},
-        // A form in -ing that ends a sentence is looked up whole, never by its stem.
+        // A form in -ing or -ed that ends a sentence is looked up whole, never by its stem.
         {"Look outside, it is raining", "cloud-with-rain.svg"},
         {"Check that the person is breathing", "lungs.svg"},
         {"Laughing releases stress", "face-with-tears-of-joy.svg"},
+        {"It is normal to feel frightened", "fearful-face.svg"},
         // Words of the past and of places that had no picture, or fewer than the place a sentence is set in.
         {"The siege lasted for six months before the town surrendered", "crossed-swords.svg"},
         {"Refugees fled across the border to escape the fighting", "people-fleeing.svg"},
