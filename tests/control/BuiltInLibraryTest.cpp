@@ -528,6 +528,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"London was bombed during the Blitz", "bomb-simple.svg"},
         {"Vikings raided villages along the coast", "crossed-swords.svg"},
         {"Alexander Graham Bell invented the telephone", "telephone.svg"},
+        {"The old prison cells are dark and cold", "chains.svg"},
+        {"Learn how people lived in the Iron Age at our roundhouse", "hut.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
