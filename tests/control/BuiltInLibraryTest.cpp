@@ -224,6 +224,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Bees collect nectar from flowers", "honeybee.svg"},
         {"Surfing lessons are held on the beach every morning", "person-surfing.svg"},
         {"The train climbs slowly into the hills", "high-speed-train.svg"},
+        {"Tourists visit the castle every day", "castle.svg"},
         {"Antarctica is the windiest place on earth", "iceberg.svg"},
         {"Gravity pulls everything down towards the earth", "orbit.svg"},
         {"You see a rainbow when sunlight shines through raindrops", "rainbow.svg"},
