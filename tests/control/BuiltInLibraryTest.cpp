@@ -220,6 +220,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Glaciers carved deep valleys through the mountains", "ice-shelf.svg"},
         {"The skeleton protects the organs inside the body", "x-ray.svg"},
         {"Salt dissolves in water", "salt.svg"},
+        {"In spring the snow melts and the rivers rise", "snowflake.svg"},
+        {"A cactus stores water in its thick stem", "cactus.svg"},
         {"Helium is a gas that is lighter than air", "molecule.svg"},
         {"Bees collect nectar from flowers", "honeybee.svg"},
         {"Surfing lessons are held on the beach every morning", "person-surfing.svg"},
