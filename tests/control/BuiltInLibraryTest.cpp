@@ -373,6 +373,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Children get their first measles jab at one year old", "syringe.svg"},
         {"Change your toothbrush every three months", "toothbrush.svg"},
         {"Wear good trainers to protect your knees", "running-shoe.svg"},
+        {"Our personal trainers will build a plan for you", "person-lifting-weights.svg"},
         {"Our yoga studio has classes for pregnant women", "yoga-leg-grab-stretch.svg"},
         {"Rub the cream gently into the skin", "body-care-cream.svg"},
         {"Give chest compressions at a rate of two a second", "monitor-heart-beat.svg"},
