@@ -534,6 +534,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Alexander Graham Bell invented the telephone", "telephone.svg"},
         {"The old prison cells are dark and cold", "chains.svg"},
         {"Learn how people lived in the Iron Age at our roundhouse", "hut.svg"},
+        {"The palace gardens are open from April to October", "castle.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
