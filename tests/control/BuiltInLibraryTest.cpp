@@ -232,6 +232,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"You see a rainbow when sunlight shines through raindrops", "rainbow.svg"},
         {"Most big cities grew up on the coast", "cityscape.svg"},
         {"The north of Scotland has many lochs", "globe-showing-europe-africa.svg"},
+        {"A hosepipe ban is in place during the drought", "desert.svg"},
         {"Magnets have a north pole and a south pole", "magnet.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
