@@ -227,6 +227,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Surfing lessons are held on the beach every morning", "person-surfing.svg"},
         {"The train climbs slowly into the hills", "high-speed-train.svg"},
         {"Tourists visit the castle every day", "castle.svg"},
+        {"Try our homemade cake with a cup of tea", "birthday-cake.svg"},
         {"Antarctica is the windiest place on earth", "iceberg.svg"},
         {"Gravity pulls everything down towards the earth", "orbit.svg"},
         {"You see a rainbow when sunlight shines through raindrops", "rainbow.svg"},
