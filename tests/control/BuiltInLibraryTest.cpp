@@ -188,6 +188,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The mayor opened the new bridge over the canal", "presentation-microphone-1.svg"},
         {"She works as a nurse at the hospital", "female-nurse.svg"},
         {"Patients must not eat or drink before surgery", "medical-instrument-scalpel.svg"},
+        {"Antibiotics kill bacteria but not viruses", "medication.svg"},
         {"The toy shop is full of games", "teddy-bear.svg"},
         {"Pay at the till near the door", "cash-payment-bills-1.svg"},
         {"The cruise ship docks in the port for the day", "passenger-ship.svg"},
