@@ -251,6 +251,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Speech marks go around the words that are spoken", "inverted-commas.svg"},
         {"Put a full stop at the end of every sentence", "spell-check.svg"},
         {"Churchill led Britain in the Second World War", "crossed-swords.svg"},
+        {"Watch a sword fight on the castle lawn", "crossed-swords.svg"},
         {"Wear safety goggles in the laboratory", "goggles.svg"},
         {"Sweet potatoes are rich in fibre", "roasted-sweet-potato.svg"},
         {"Bring a urine sample in a clean container", "test-tube.svg"},
@@ -483,6 +484,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Write a letter to a friend about your holiday", "writing-hand.svg"},
         {"Write a poem about the sea", "writing-hand.svg"},
         {"The author wrote the novel in a small cottage", "writing-hand.svg"},
+        {"Give your opinion and explain why", "thinking-face.svg"},
         {"Free English lessons for adults at the community centre", "languages.svg"},
         // Common words of any topic: a verb or a setting that weighed more than the one who acts, the place
         // or the thing it goes with; two of them that shared a picture and so outweighed the subject
