@@ -336,6 +336,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A food chain shows who eats whom", "big-fish-eats-small-fish.svg"},
         // Words whose first picture was another sense.
         {"Take the tablets with food", "pills.svg"},
+        {"We stock a wide range of vitamins and supplements", "pills.svg"},
         {"Do not eat anything for six hours before the operation", "medical-instrument-scalpel.svg"},
         {"Flick the switch to turn on the fan", "switch.svg"},
         {"Bees carry pollen from one flower to the next", "honeybee.svg"},
