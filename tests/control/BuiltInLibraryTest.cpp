@@ -228,6 +228,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Surfing lessons are held on the beach every morning", "person-surfing.svg"},
         {"The train climbs slowly into the hills", "high-speed-train.svg"},
         {"Tourists visit the castle every day", "castle.svg"},
+        {"Our museum is a short walk from the town centre", "classical-building.svg"},
+        {"Explore the island on foot", "desert-island.svg"},
         {"Try our homemade cake with a cup of tea", "birthday-cake.svg"},
         {"Antarctica is the windiest place on earth", "iceberg.svg"},
         {"Gravity pulls everything down towards the earth", "orbit.svg"},
