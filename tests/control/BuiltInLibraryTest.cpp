@@ -458,6 +458,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
         {"The Volga flows into the Caspian Sea", "national-park.svg"},
+        {"The nature reserve is home to rare orchids", "blossom.svg"},
+        {"The sea slowly erodes the soft rock", "rock.svg"},
         {"Weigh the flour on the kitchen scales", "tools-kitchen-scale.svg"},
         {"Practise your spelling every night", "spell-check.svg"},
         {"Measure the angle in degrees", "angle.svg"},
