@@ -487,6 +487,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Sort the shapes into a Venn diagram", "venn-diagram.svg"},
         {"Contractions join two words with an apostrophe", "input-latin-letters.svg"},
         {"A hyphen joins two words together", "input-latin-letters.svg"},
+        {"A digraph is two letters that make one sound", "input-latin-letters.svg"},
         {"Write a letter to a friend about your holiday", "writing-hand.svg"},
         {"Write a poem about the sea", "writing-hand.svg"},
         {"The author wrote the novel in a small cottage", "writing-hand.svg"},
@@ -546,6 +547,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The old prison cells are dark and cold", "chains.svg"},
         {"Learn how people lived in the Iron Age at our roundhouse", "hut.svg"},
         {"The palace gardens are open from April to October", "castle.svg"},
+        {"Abolitionists fought to end the slave trade", "broken-chain.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
