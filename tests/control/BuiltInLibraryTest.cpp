@@ -240,6 +240,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The north of Scotland has many lochs", "globe-showing-europe-africa.svg"},
         {"A hosepipe ban is in place during the drought", "desert.svg"},
         {"Magnets have a north pole and a south pole", "magnet.svg"},
+        {"The spider is not an insect because it has eight legs", "spider.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
