@@ -494,6 +494,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Write a poem about the sea", "writing-hand.svg"},
         {"The author wrote the novel in a small cottage", "writing-hand.svg"},
         {"Give your opinion and explain why", "thinking-face.svg"},
+        {"This week we are learning about the Romans", "classical-building.svg"},
+        {"Learning a second language is good for the brain", "languages.svg"},
         {"Free English lessons for adults at the community centre", "languages.svg"},
         // Common words of any topic: a verb or a setting that weighed more than the one who acts, the place
         // or the thing it goes with; two of them that shared a picture and so outweighed the subject
