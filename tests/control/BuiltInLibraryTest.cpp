@@ -176,6 +176,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Use a ruler to draw a straight line", "straight-ruler.svg"},
         {"Read the label before you take the medicine", "pill.svg"},
         {"Hand sanitiser kills most germs", "wash-hands.svg"},
+        {"Swimming strengthens the heart and lungs", "person-swimming.svg"},
         {"Draw a line of symmetry through the butterfly", "symmetry-line.svg"},
         {"Coordinates are written with the x value first", "grid-3x3.svg"},
         // Side words in the plural, or set in a place, must not outweigh the subject.
@@ -218,6 +219,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Walking is good for your heart", "person-walking.svg"},
         {"Join a running club to stay motivated", "person-running.svg"},
         {"Meditation can lower stress", "person-in-lotus-position.svg"},
+        {"Sleep helps you feel calm and happy", "sleeping-face.svg"},
         {"Tea grows on the hills of India", "teacup-without-handle.svg"},
         {"Glaciers carved deep valleys through the mountains", "ice-shelf.svg"},
         {"The skeleton protects the organs inside the body", "x-ray.svg"},
