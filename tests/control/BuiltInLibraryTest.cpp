@@ -482,6 +482,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Children learn the letters of the alphabet", "case-sensitive.svg"},
         {"A triangle has three straight sides and three corners", "triangle.svg"},
         {"Our private tutoring starts in September", "teacher.svg"},
+        {"Private English tuition is available for all ages", "teacher.svg"},
         {"Round your answer to the nearest ten", "input-numbers.svg"},
         {"The bathroom scales show your weight", "bathroom-scales.svg"},
         {"Edit your story before you copy it out", "content-paper-edit.svg"},
