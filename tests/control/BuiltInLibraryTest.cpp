@@ -220,6 +220,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Join a running club to stay motivated", "person-running.svg"},
         {"Meditation can lower stress", "person-in-lotus-position.svg"},
         {"Sleep helps you feel calm and happy", "sleeping-face.svg"},
+        {"Sit down and rest if you feel faint", "face-with-spiral-eyes.svg"},
         {"Tea grows on the hills of India", "teacup-without-handle.svg"},
         {"Glaciers carved deep valleys through the mountains", "ice-shelf.svg"},
         {"The skeleton protects the organs inside the body", "x-ray.svg"},
