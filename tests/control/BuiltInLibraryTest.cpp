@@ -428,6 +428,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The plasterer will skim the ceiling tomorrow", "trowel.svg"},
         {"Our carpenter repairs doors, floors and stairs", "carpentry-saw.svg"},
         {"The kitchen fitter will start on Monday morning", "toolbox.svg"},
+        {"Unplug the slicer before you clean it", "unplug.svg"},
+        {"Our local garage does MOTs and servicing", "car-repair-engine.svg"},
+        {"Applications close on the last day of the month", "clipboard-pen.svg"},
+        {"The shop will be closed for stocktaking on Tuesday", "clipboard-list.svg"},
         // A team, a mobile service or a building only says who does the work, or where.
         {"Our pest control team gets rid of mice and rats", "mouse-trap.svg"},
         {"Our security team patrols the building after dark", "shield-lock.svg"},
@@ -441,12 +445,15 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"We are hiring a part-time receptionist for our busy dental practice",
          "information-desk-customer.svg"},
         {"Night shifts are paid at time and a half", "human-resources-businessman-clock.svg"},
+        {"The fridge has a freezer drawer at the bottom", "refrigerator.svg"},
         // What a shop's or an office's notice is about, named by two words together.
         {"Closed on Sundays and bank holidays", "tear-off-calendar.svg"},
         {"The sweet shop is open on bank holiday Monday", "shop-sign-open.svg"},
         {"Our tree surgeons remove dead branches safely", "deciduous-tree.svg"},
         {"We repair broken zips and replace buttons", "thread.svg"},
         {"Experienced care workers wanted for day and night shifts", "hand-helping.svg"},
+        {"Use a step ladder to reach the top shelves", "ladder.svg"},
+        {"Ear protection must be worn when the saws are running", "ear.svg"},
         // Repairs, services and offers only say what is done for a customer, and yield to what it is done to.
         {"Our cobbler repairs heels and soles while you wait", "mans-shoe.svg"},
         {"The garage offers a free brake check", "wheel.svg"},
