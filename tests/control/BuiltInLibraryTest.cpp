@@ -120,6 +120,16 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Let us make a pizza", "pizza.svg"},
         {"There are many options for your dog", "dog.svg"},
         {"This is where growth comes from", "performance-increase.svg"},
+        // Words of whole scripts: a verb in -s that counted twice, a service named by what is done, a
+        // phrase's picture that two words shared, the hands of a clock, and towns and their walls.
+        {"It pumps blood around your body", "drop-of-blood.svg"},
+        {"Ash can fill the sky for many days", "volcano.svg"},
+        {"We offer a friendly cleaning service", "broom.svg"},
+        {"Add a portion of fruit, such as an apple or grapes", "red-apple.svg"},
+        {"The little hand shows the hour", "time-clock-hand-1.svg"},
+        {"Raise your hand if you know the answer", "raised-hand.svg"},
+        {"Hadrian's Wall was built to guard the northern border", "brick-wall.svg"},
+        {"A day in Victorian London", "cityscape.svg"},
         // Plurals that the splitter misses, in the middle and at the end.
         {"All children are welcome", "child.svg"},
         {"It was made for companies", "building-2.svg"},
