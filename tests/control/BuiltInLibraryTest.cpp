@@ -326,6 +326,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Sorry, the card machine is not working today", "credit-card-1.svg"},
         {"The charity shop sells second-hand clothes to raise money for the hospice", "hand-heart.svg"},
         {"Our steak is served with chips and salad", "cut-of-meat.svg"},
+        {"Follow the recipe to make pancakes", "pancakes.svg"},
+        {"Draw a map of your journey to school", "world-map.svg"},
         {"Hot air balloon rides leave at sunrise", "aircraft-hot-air-balloon-2.svg"},
         {"The ski lift opens at half past eight", "mountain-cableway.svg"},
         {"Visitors can climb the church tower for a small fee", "church.svg"},
