@@ -199,6 +199,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The mayor opened the new bridge over the canal", "presentation-microphone-1.svg"},
         {"She works as a nurse at the hospital", "female-nurse.svg"},
         {"Patients must not eat or drink before surgery", "medical-instrument-scalpel.svg"},
+        {"Symptoms of flu include a high temperature and aching muscles", "sneezing-face.svg"},
         {"Antibiotics kill bacteria but not viruses", "medication.svg"},
         {"The toy shop is full of games", "teddy-bear.svg"},
         {"Pay at the till near the door", "cash-payment-bills-1.svg"},
