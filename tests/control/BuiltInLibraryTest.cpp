@@ -511,6 +511,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A triangle has three straight sides and three corners", "triangle.svg"},
         {"Our private tutoring starts in September", "teacher.svg"},
         {"Private English tuition is available for all ages", "teacher.svg"},
+        {"French club runs on Wednesdays after school", "languages.svg"},
         {"Round your answer to the nearest ten", "input-numbers.svg"},
         {"The bathroom scales show your weight", "bathroom-scales.svg"},
         {"Edit your story before you copy it out", "content-paper-edit.svg"},
@@ -591,6 +592,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Learn how people lived in the Iron Age at our roundhouse", "hut.svg"},
         {"The palace gardens are open from April to October", "castle.svg"},
         {"Abolitionists fought to end the slave trade", "broken-chain.svg"},
+        {"The castle was built on a hill to defend the town", "castle.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
