@@ -567,6 +567,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Put the numbers in order from smallest to largest", "ascending-order.svg"},
         {"Check in online to save time at the airport", "airplane-departure.svg"},
         {"The newsagent opens at six", "newspaper.svg"},
+        {"Charge the electric toothbrush for twelve hours before first use", "toothbrush.svg"},
         {"The skeleton supports the body and protects the organs", "x-ray.svg"},
         // A form in -ing or -ed that ends a sentence is looked up whole, never by its stem.
         {"Look outside, it is raining", "cloud-with-rain.svg"},
