@@ -461,6 +461,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
          "information-desk-customer.svg"},
         {"Night shifts are paid at time and a half", "human-resources-businessman-clock.svg"},
         {"The fridge has a freezer drawer at the bottom", "refrigerator.svg"},
+        {"The blender crushes ice and makes smoothies in seconds", "blender.svg"},
         // What a shop's or an office's notice is about, named by two words together.
         {"Closed on Sundays and bank holidays", "tear-off-calendar.svg"},
         {"The sweet shop is open on bank holiday Monday", "shop-sign-open.svg"},
@@ -475,6 +476,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"We sell and fit blinds and curtains", "window.svg"},
         {"The watch repairer can fit a new battery in minutes", "watch.svg"},
         {"We fix broken washing machines and fridges", "washing-machine.svg"},
+        {"We fit new exhausts and batteries", "exhaust-gases-car.svg"},
         {"Gift vouchers are available in any amount", "gift-box-1.svg"},
         {"Keep the fire doors closed at all times", "door.svg"},
         {"The first aid kit is kept behind the reception desk", "first-aid-kit.svg"},
