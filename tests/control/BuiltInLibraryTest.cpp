@@ -200,6 +200,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"She works as a nurse at the hospital", "female-nurse.svg"},
         {"Patients must not eat or drink before surgery", "medical-instrument-scalpel.svg"},
         {"Symptoms of flu include a high temperature and aching muscles", "sneezing-face.svg"},
+        {"Risks of smoking include cancer and heart disease", "cigarette.svg"},
+        {"Adults should be active for 150 minutes a week", "person-running.svg"},
         {"Antibiotics kill bacteria but not viruses", "medication.svg"},
         {"The toy shop is full of games", "teddy-bear.svg"},
         {"Pay at the till near the door", "cash-payment-bills-1.svg"},
