@@ -121,7 +121,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"There are many options for your dog", "dog.svg"},
         {"This is where growth comes from", "performance-increase.svg"},
         // Words of whole scripts: a verb in -s that counted twice, a service named by what is done, a
-        // phrase's picture that two words shared, the hands of a clock, and towns and their walls.
+        // phrase's picture that two words shared, the hands of a clock that show the hour and the hands
+        // that are washed, towns and their walls, a lane that leads to the church, and two side words
+        // that stood beside each other.
         {"It pumps blood around your body", "drop-of-blood.svg"},
         {"Ash can fill the sky for many days", "volcano.svg"},
         {"We offer a friendly cleaning service", "broom.svg"},
@@ -130,6 +132,13 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Raise your hand if you know the answer", "raised-hand.svg"},
         {"Hadrian's Wall was built to guard the northern border", "brick-wall.svg"},
         {"A day in Victorian London", "cityscape.svg"},
+        {"Rub your hands together for twenty seconds", "wash-hands.svg"},
+        {"Dry your hands on a clean towel", "wash-hands.svg"},
+        {"Walk down this narrow lane to reach the cathedral", "church.svg"},
+        {"A shoot grows up towards the light", "sprout.svg"},
+        {"Start your free trial today", "free-button.svg"},
+        {"The life of a honey bee", "honeybee.svg"},
+        {"Warm the teapot with a little hot water", "teapot.svg"},
         // Plurals that the splitter misses, in the middle and at the end.
         {"All children are welcome", "child.svg"},
         {"It was made for companies", "building-2.svg"},
