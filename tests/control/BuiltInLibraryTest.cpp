@@ -503,6 +503,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Put some money aside each month for the tax bill", "receipt-dollar.svg"},
         {"Council tax is due on the first of each month", "receipt-pound-sterling.svg"},
         {"A smart meter shows what your energy costs", "gauge.svg"},
+        {"Pay your rent by direct debit", "banknote-arrow-down.svg"},
+        {"Gamblers can block betting sites on their phones", "board-game-dice-1.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
         {"The Volga flows into the Caspian Sea", "national-park.svg"},
@@ -542,6 +544,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Bisect the angle with a pair of compasses", "drafting-compass.svg"},
         {"Skip count in fives to fifty", "tally-5.svg"},
         {"Read the volume on the measuring cylinder", "beaker.svg"},
+        {"Fill the measuring jug up to the line", "beaker.svg"},
+        {"Draw a tree diagram for two spins of the spinner", "diagram-split-horizontal.svg"},
+        {"The mode is the number that comes up most often", "chart-bell-curve.svg"},
         {"Contractions join two words with an apostrophe", "input-latin-letters.svg"},
         {"A hyphen joins two words together", "input-latin-letters.svg"},
         {"A digraph is two letters that make one sound", "input-latin-letters.svg"},
