@@ -406,6 +406,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The sweet shop sells fudge by weight", "candy.svg"},
         {"The fisherman mends his nets on the beach", "fishing-pole.svg"},
         {"Our sourdough is baked fresh every morning", "bread.svg"},
+        {"Homemade jam for sale", "jar.svg"},
         // Telling words of the clinic and of first aid that weighed less than the place, the illness or the
         // verb beside them, and shoes that were taken for those who train.
         {"The ambulance crew will take you to the nearest hospital", "ambulance.svg"},
