@@ -418,6 +418,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our yoga studio has classes for pregnant women", "yoga-leg-grab-stretch.svg"},
         {"Rub the cream gently into the skin", "body-care-cream.svg"},
         {"Give chest compressions at a rate of two a second", "monitor-heart-beat.svg"},
+        {"A defibrillator is on the wall by the entrance", "monitor-heart-beat.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
         {"We sell fresh onions", "onion.svg"},
