@@ -139,6 +139,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Start your free trial today", "free-button.svg"},
         {"The life of a honey bee", "honeybee.svg"},
         {"Warm the teapot with a little hot water", "teapot.svg"},
+        // The openings of scripts: a welcome, a history or a packed lunch yield to what they are of.
+        {"Welcome to our new shop", "shop-like.svg"},
+        {"The history of chocolate", "chocolate-bar.svg"},
+        {"Please bring a packed lunch and a drink", "bento-box.svg"},
         // Plurals that the splitter misses, in the middle and at the end.
         {"All children are welcome", "child.svg"},
         {"It was made for companies", "building-2.svg"},
