@@ -623,6 +623,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The palace gardens are open from April to October", "castle.svg"},
         {"Abolitionists fought to end the slave trade", "broken-chain.svg"},
         {"The castle was built on a hill to defend the town", "castle.svg"},
+        {"The NHS was founded in 1948", "hospital.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
