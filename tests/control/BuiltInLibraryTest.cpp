@@ -515,6 +515,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Council tax is due on the first of each month", "receipt-pound-sterling.svg"},
         {"A smart meter shows what your energy costs", "gauge.svg"},
         {"Pay your rent by direct debit", "banknote-arrow-down.svg"},
+        {"Read the electricity meter before you switch supplier", "gauge.svg"},
         {"Gamblers can block betting sites on their phones", "board-game-dice-1.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
@@ -549,6 +550,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Sort the shapes into a Venn diagram", "venn-diagram.svg"},
         {"Work out the length of the hypotenuse", "triangle.svg"},
         {"Use Pythagoras to find the length of the hypotenuse", "triangle-right.svg"},
+        {"Use the cosine rule to find the missing side", "triangle.svg"},
+        {"Measure the bearing of the church from the school", "compass.svg"},
         {"Find the next term in the sequence", "list-numbers.svg"},
         {"The gradient tells you how steep the line is", "trending-up.svg"},
         {"Where the lines cross is the solution of both equations", "physics-formula.svg"},
