@@ -206,6 +206,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Pilots check the weather reports before take off", "pilot.svg"},
         {"Chicken should always be cooked through", "poultry-leg.svg"},
         {"In the 1950s many families bought their first television", "television.svg"},
+        {"Hadrian's Wall was built to keep out the tribes from the north", "brick-wall.svg"},
         {"We keep chickens in the garden", "chicken.svg"},
         {"The pawn shop buys old jewellery", "gem-stone.svg"},
         {"Garlic gives food a strong flavour", "garlic.svg"},
