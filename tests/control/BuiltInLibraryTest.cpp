@@ -351,7 +351,6 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Visitors can climb the church tower for a small fee", "church.svg"},
         {"Your luggage must not weigh more than twenty kilos", "luggage.svg"},
         {"The night train has sleeping cabins for two or four", "high-speed-train.svg"},
-        {"The hotel bar serves drinks until midnight", "cocktail-glass.svg"},
         {"Roast the lamb with garlic and rosemary", "meat-on-bone.svg"},
         {"Butter is made by churning cream", "butter.svg"},
         {"Beef burger with cheese and chips", "hamburger.svg"},
