@@ -552,6 +552,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Use Pythagoras to find the length of the hypotenuse", "triangle-right.svg"},
         {"Use the cosine rule to find the missing side", "triangle.svg"},
         {"Measure the bearing of the church from the school", "compass.svg"},
+        {"Find the value of x when y is ten", "input-numbers.svg"},
+        {"Write down the coordinates of the point where the lines meet", "grid-3x3.svg"},
         {"Find the next term in the sequence", "list-numbers.svg"},
         {"The gradient tells you how steep the line is", "trending-up.svg"},
         {"Where the lines cross is the solution of both equations", "physics-formula.svg"},
