@@ -569,6 +569,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Contractions join two words with an apostrophe", "input-latin-letters.svg"},
         {"A hyphen joins two words together", "input-latin-letters.svg"},
         {"A digraph is two letters that make one sound", "input-latin-letters.svg"},
+        {"Learn the past tense of these verbs", "input-latin-letters.svg"},
         {"Write a letter to a friend about your holiday", "writing-hand.svg"},
         {"Write a poem about the sea", "writing-hand.svg"},
         {"The author wrote the novel in a small cottage", "writing-hand.svg"},
