@@ -170,6 +170,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The Sahara is the biggest hot desert", "desert.svg"},
         {"A delta forms where a river meets the sea", "national-park.svg"},
         {"A knight trained for many years as a squire", "shield.svg"},
+        {"The Bayeux Tapestry tells the story of the Norman invasion", "crossed-swords.svg"},
         {"The capital of France is Paris", "eiffel-tower.svg"},
         {"Wash your hands with soap for at least twenty seconds", "wash-hands.svg"},
         {"Yogurt is milk that bacteria have thickened", "glass-of-milk.svg"},
