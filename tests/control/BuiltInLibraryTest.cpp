@@ -495,6 +495,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Use a step ladder to reach the top shelves", "ladder.svg"},
         {"Ear protection must be worn when the saws are running", "ear.svg"},
         {"Our nail technicians use gel polish that lasts for weeks", "nail-polish.svg"},
+        {"These earrings are made of sterling silver", "ring.svg"},
+        {"Our pet beds are machine washable", "washing-machine.svg"},
         // Repairs, services and offers only say what is done for a customer, and yield to what it is done to.
         {"Our cobbler repairs heels and soles while you wait", "mans-shoe.svg"},
         {"The garage offers a free brake check", "wheel.svg"},
