@@ -139,10 +139,16 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Start your free trial today", "free-button.svg"},
         {"The life of a honey bee", "honeybee.svg"},
         {"Warm the teapot with a little hot water", "teapot.svg"},
-        // The openings of scripts: a welcome, a history or a packed lunch yield to what they are of.
+        // The openings of scripts and the side words of adverts and lessons: a welcome, a history, a
+        // family firm and a sunny day yield to what they are of, and the bubbles of a comic are speech.
         {"Welcome to our new shop", "shop-like.svg"},
         {"The history of chocolate", "chocolate-bar.svg"},
         {"Please bring a packed lunch and a drink", "bento-box.svg"},
+        {"We have been a family butcher for three generations", "cut-of-meat.svg"},
+        {"Our removals company", "delivery-truck.svg"},
+        {"Wear sunglasses on bright sunny days", "sunglasses.svg"},
+        {"Speech bubbles show what the characters say", "speech-balloon.svg"},
+        {"Thought bubbles show what they are thinking", "thought-balloon.svg"},
         // Plurals that the splitter misses, in the middle and at the end.
         {"All children are welcome", "child.svg"},
         {"It was made for companies", "building-2.svg"},
