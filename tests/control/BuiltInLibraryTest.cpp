@@ -527,6 +527,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A smart meter shows what your energy costs", "gauge.svg"},
         {"Pay your rent by direct debit", "banknote-arrow-down.svg"},
         {"Read the electricity meter before you switch supplier", "gauge.svg"},
+        {"Your energy bill is based on how many units you use", "receipt.svg"},
         {"Gamblers can block betting sites on their phones", "board-game-dice-1.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
@@ -564,6 +565,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Use the cosine rule to find the missing side", "triangle.svg"},
         {"Measure the bearing of the church from the school", "compass.svg"},
         {"Find the value of x when y is ten", "input-numbers.svg"},
+        {"Work out the surface area of the cuboid", "cuboid.svg"},
+        {"Find the lowest common multiple of four and six", "multiply.svg"},
         {"Write down the coordinates of the point where the lines meet", "grid-3x3.svg"},
         {"Find the next term in the sequence", "list-numbers.svg"},
         {"The gradient tells you how steep the line is", "trending-up.svg"},
