@@ -429,6 +429,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our personal trainers will build a plan for you", "dumbbell.svg"},
         {"Our yoga studio has classes for pregnant women", "yoga-leg-grab-stretch.svg"},
         {"Please return weights to the rack", "person-lifting-weights.svg"},
+        {"Walking frames are available on loan", "medical-instrument-walking-aid.svg"},
         {"Climbing walls are great for building strength", "person-climbing.svg"},
         {"Rub the cream gently into the skin", "body-care-cream.svg"},
         {"Give chest compressions at a rate of two a second", "monitor-heart-beat.svg"},
