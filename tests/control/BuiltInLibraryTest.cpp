@@ -140,7 +140,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The life of a honey bee", "honeybee.svg"},
         {"Warm the teapot with a little hot water", "teapot.svg"},
         // The openings of scripts and the side words of adverts and lessons: a welcome, a history, a
-        // family firm and a sunny day yield to what they are of, and the bubbles of a comic are speech.
+        // family firm, a sunny day and the video a script is for yield to what they are of, the bubbles
+        // of a comic are speech, and a grown-up is a person.
         {"Welcome to our new shop", "shop-like.svg"},
         {"The history of chocolate", "chocolate-bar.svg"},
         {"Please bring a packed lunch and a drink", "bento-box.svg"},
@@ -149,6 +150,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Wear sunglasses on bright sunny days", "sunglasses.svg"},
         {"Speech bubbles show what the characters say", "speech-balloon.svg"},
         {"Thought bubbles show what they are thinking", "thought-balloon.svg"},
+        {"In this video we will look at how the heart works", "anatomical-heart.svg"},
+        {"Here is a quick guide to budgeting", "accounting-calculator-1.svg"},
+        {"Ask a grown-up to help you", "person.svg"},
         // Plurals that the splitter misses, in the middle and at the end.
         {"All children are welcome", "child.svg"},
         {"It was made for companies", "building-2.svg"},
