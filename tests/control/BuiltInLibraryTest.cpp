@@ -306,6 +306,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The heart monitor beeps if something is wrong", "monitor-heart-beat.svg"},
         {"Electric shocks can stop the heart", "high-voltage.svg"},
         {"Nicotine gum can help you quit", "no-smoking.svg"},
+        {"Stomach bugs spread easily in nurseries", "stomach.svg"},
         {"Scan each item at the till", "scan-barcode.svg"},
         {"Check our opening hours online", "time-clock-hand-1.svg"},
         {"Our tourist office is open every day from nine until five", "information-circle.svg"},
