@@ -510,6 +510,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our nail technicians use gel polish that lasts for weeks", "nail-polish.svg"},
         {"These earrings are made of sterling silver", "ring.svg"},
         {"Our pet beds are machine washable", "washing-machine.svg"},
+        {"The cutlery set is made of stainless steel", "fork-and-knife.svg"},
         // Repairs, services and offers only say what is done for a customer, and yield to what it is done to.
         {"Our cobbler repairs heels and soles while you wait", "mans-shoe.svg"},
         {"The garage offers a free brake check", "wheel.svg"},
