@@ -478,6 +478,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our carpenter repairs doors, floors and stairs", "carpentry-saw.svg"},
         {"The kitchen fitter will start on Monday morning", "toolbox.svg"},
         {"Unplug the slicer before you clean it", "unplug.svg"},
+        {"Never stand on a desk to change a light bulb", "light-bulb.svg"},
         {"Our local garage does MOTs and servicing", "car-repair-engine.svg"},
         {"Apprentice mechanic wanted, full training given", "mechanic.svg"},
         {"Wear steel toe cap boots in the warehouse", "hiking-boot.svg"},
