@@ -374,6 +374,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The mountain railway runs every half hour", "mountain-railway.svg"},
         {"We serve a traditional roast every Sunday", "meat-on-bone.svg"},
         {"Table service is available in the garden", "cafeteria.svg"},
+        {"Breakfast is served in the dining room from seven until ten", "bowl-with-spoon.svg"},
         {"Ice cream melts quickly in the sun", "ice-cream-cone.svg"},
         // A phrase's picture that the order of the index put before the first picture of one of its words.
         {"Our car park is behind the station", "parking-garage.svg"},
