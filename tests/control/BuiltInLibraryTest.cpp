@@ -540,6 +540,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Read the electricity meter before you switch supplier", "gauge.svg"},
         {"Your energy bill is based on how many units you use", "receipt.svg"},
         {"The electricity bill went up again", "receipt.svg"},
+        {"We take deposits for custom cakes", "hand-coins.svg"},
         {"Gamblers can block betting sites on their phones", "board-game-dice-1.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
