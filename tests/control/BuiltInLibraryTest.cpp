@@ -485,6 +485,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Wear steel toe cap boots in the warehouse", "hiking-boot.svg"},
         {"An electrician checks the wiring in an old house", "electric-plug.svg"},
         {"A lorry driver carries goods across the country", "delivery-truck.svg"},
+        {"A detective solves crimes by finding clues", "detective.svg"},
         {"Applications close on the last day of the month", "clipboard-pen.svg"},
         {"The shop will be closed for stocktaking on Tuesday", "clipboard-list.svg"},
         // A team, a mobile service or a building only says who does the work, or where.
