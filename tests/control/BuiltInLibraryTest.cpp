@@ -248,6 +248,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A pharmacy is open all night near the station", "pill.svg"},
         {"The youth hostel sits at the foot of the mountain", "hotel.svg"},
         {"Stay at home until the rash has gone", "skin-rash.svg"},
+        {"Stay at home if you have chickenpox", "skin-rash.svg"},
+        {"Cover cuts with a clean plaster", "adhesive-bandage.svg"},
         {"Clean the wound with clean water", "adhesive-bandage.svg"},
         {"A fever is a sign that the body is fighting an infection", "face-with-thermometer.svg"},
         {"Colour the picture with crayons", "color-palette-2.svg"},
