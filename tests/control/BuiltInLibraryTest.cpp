@@ -277,6 +277,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Tourists visit the castle every day", "castle.svg"},
         {"Our museum is a short walk from the town centre", "classical-building.svg"},
         {"Explore the island on foot", "desert-island.svg"},
+        {"The castle is a ten minute drive from the village", "castle.svg"},
         {"Sheep graze on the hills above the village", "ewe.svg"},
         {"Try our homemade cake with a cup of tea", "birthday-cake.svg"},
         {"Antarctica is the windiest place on earth", "iceberg.svg"},
