@@ -153,6 +153,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"In this video we will look at how the heart works", "anatomical-heart.svg"},
         {"Here is a quick guide to budgeting", "accounting-calculator-1.svg"},
         {"An introduction to cooking", "pot-of-food.svg"},
+        {"Why do we have seasons", "sun-snow.svg"},
         {"Evacuees carried a gas mask and a suitcase", "people-fleeing.svg"},
         {"Ask a grown-up to help you", "person.svg"},
         // Plurals that the splitter misses, in the middle and at the end.
