@@ -547,6 +547,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Your energy bill is based on how many units you use", "receipt.svg"},
         {"The electricity bill went up again", "receipt.svg"},
         {"We take deposits for custom cakes", "hand-coins.svg"},
+        {"A five percent service charge is added to every bill", "receipt.svg"},
         {"Gamblers can block betting sites on their phones", "board-game-dice-1.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
