@@ -289,6 +289,22 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A hosepipe ban is in place during the drought", "desert.svg"},
         {"Magnets have a north pole and a south pole", "magnet.svg"},
         {"The spider is not an insect because it has eight legs", "spider.svg"},
+        // A river, the trees, a meadow or the soil where an animal lives, and the time a show starts, only
+        // set the scene; the senses, the teeth that chew, the seasons, a puddle and a nature trail find their
+        // own.
+        {"Kingfishers dive into the river to catch fish", "bird.svg"},
+        {"Listen for the woodpecker drumming on the trees", "bird.svg"},
+        {"Worms live under the ground in the soil", "worm.svg"},
+        {"Deer graze in the meadow at dawn", "deer.svg"},
+        {"The planetarium show starts at two o'clock", "telescope.svg"},
+        {"Sandbags protect houses from floods", "flood.svg"},
+        {"We have five senses to help us learn about the world", "eye.svg"},
+        {"Your teeth help you to bite and chew your food", "tooth.svg"},
+        {"There are four seasons in a year", "sun-snow.svg"},
+        {"Puddles dry up when the sun comes out", "droplet.svg"},
+        {"Follow the red arrows along the nature trail", "national-park.svg"},
+        {"Tokyo is one of the biggest cities in the world", "cityscape.svg"},
+        {"The T rex had tiny arms", "t-rex.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
         // Two words that only together name the thing.
