@@ -502,6 +502,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Unplug the slicer before you clean it", "unplug.svg"},
         {"Never stand on a desk to change a light bulb", "light-bulb.svg"},
         {"Never carry hot trays without oven gloves", "oven-gloves.svg"},
+        {"At the end of the day, mop the floor", "mop.svg"},
         {"Our local garage does MOTs and servicing", "car-repair-engine.svg"},
         {"Apprentice mechanic wanted, full training given", "mechanic.svg"},
         {"Wear steel toe cap boots in the warehouse", "hiking-boot.svg"},
