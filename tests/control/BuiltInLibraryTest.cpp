@@ -433,6 +433,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Brown the mince in a large pan", "cut-of-meat.svg"},
         {"Drain the pasta and toss it in the sauce", "spaghetti.svg"},
         {"Beat the butter and sugar together until pale", "butter.svg"},
+        {"Put the butter and sugar in a bowl", "butter.svg"},
         // Telling words of the kitchen and the shops that had no picture, or fewer than a side word.
         {"The town is famous for its pottery", "amphora.svg"},
         {"Cucumbers are mostly water", "cucumber.svg"},
