@@ -610,6 +610,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Find the lowest common multiple of four and six", "multiply.svg"},
         {"Learn the number bonds to twenty", "input-numbers.svg"},
         {"Expand the brackets and collect like terms", "parentheses.svg"},
+        {"Five squared is twenty five", "superscript.svg"},
         {"Write down the coordinates of the point where the lines meet", "grid-3x3.svg"},
         {"Find the next term in the sequence", "list-numbers.svg"},
         {"The gradient tells you how steep the line is", "trending-up.svg"},
