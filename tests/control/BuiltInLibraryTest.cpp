@@ -291,8 +291,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Magnets have a north pole and a south pole", "magnet.svg"},
         {"The spider is not an insect because it has eight legs", "spider.svg"},
         // A river, the trees, a meadow or the soil where an animal lives, and the time a show starts, only
-        // set the scene; the senses, the teeth that chew, the seasons, a puddle and a nature trail find their
-        // own.
+        // set the scene; the senses, chewing, the seasons, a puddle and a nature trail have pictures too.
         {"Kingfishers dive into the river to catch fish", "bird.svg"},
         {"Listen for the woodpecker drumming on the trees", "bird.svg"},
         {"Worms live under the ground in the soil", "worm.svg"},
