@@ -568,6 +568,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The electricity bill went up again", "receipt.svg"},
         {"We take deposits for custom cakes", "hand-coins.svg"},
         {"A five percent service charge is added to every bill", "receipt.svg"},
+        {"The business made a loss in its first year", "performance-money-decrease.svg"},
         {"Gamblers can block betting sites on their phones", "board-game-dice-1.svg"},
         // Words of lessons that had no picture of their own, or only one that they shared with many others.
         {"Look up new words in the dictionary", "book-a.svg"},
