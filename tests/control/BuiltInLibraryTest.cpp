@@ -626,6 +626,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A hyphen joins two words together", "input-latin-letters.svg"},
         {"A digraph is two letters that make one sound", "input-latin-letters.svg"},
         {"Learn the past tense of these verbs", "input-latin-letters.svg"},
+        {"Nursery rhymes help children hear sounds in words", "feather.svg"},
+        {"Mandarin Chinese uses characters instead of letters", "languages.svg"},
         {"Write a letter to a friend about your holiday", "writing-hand.svg"},
         {"Write a poem about the sea", "writing-hand.svg"},
         {"The author wrote the novel in a small cottage", "writing-hand.svg"},
@@ -691,6 +693,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Abolitionists fought to end the slave trade", "broken-chain.svg"},
         {"The castle was built on a hill to defend the town", "castle.svg"},
         {"The NHS was founded in 1948", "hospital.svg"},
+        {"On Remembrance Day we hold two minutes of silence", "poppy.svg"},
+        {"A knight's armour could weigh as much as a small child", "shield.svg"},
+        {"The Egyptian gallery is on the first floor", "great-pyramid-of-giza.svg"},
+        {"The gardens were laid out in the eighteenth century", "house-with-garden.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
