@@ -628,6 +628,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Learn the past tense of these verbs", "input-latin-letters.svg"},
         {"Nursery rhymes help children hear sounds in words", "feather.svg"},
         {"Mandarin Chinese uses characters instead of letters", "languages.svg"},
+        {"How do you say thank you in Japanese", "languages.svg"},
+        {"Find a more exciting word for big in the thesaurus", "book-a.svg"},
         {"Write a letter to a friend about your holiday", "writing-hand.svg"},
         {"Write a poem about the sea", "writing-hand.svg"},
         {"The author wrote the novel in a small cottage", "writing-hand.svg"},
