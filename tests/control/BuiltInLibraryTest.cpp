@@ -328,6 +328,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Sweet potatoes are rich in fibre", "roasted-sweet-potato.svg"},
         {"Bring a urine sample in a clean container", "test-tube.svg"},
         {"Cool the burn under running water", "water-tap.svg"},
+        {"Cool a small burn under cold running water", "water-tap.svg"},
+        {"Look in on elderly neighbours in a heat wave", "temperature-thermometer-high.svg"},
+        {"A racing heart can be a sign of anxiety", "monitor-heart-beat.svg"},
+        {"The winter vomiting bug spreads fast in care homes", "face-vomiting.svg"},
         {"The heart monitor beeps if something is wrong", "monitor-heart-beat.svg"},
         {"Electric shocks can stop the heart", "high-voltage.svg"},
         {"Nicotine gum can help you quit", "no-smoking.svg"},
@@ -467,6 +471,11 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Rub the cream gently into the skin", "body-care-cream.svg"},
         {"Give chest compressions at a rate of two a second", "monitor-heart-beat.svg"},
         {"A defibrillator is on the wall by the entrance", "monitor-heart-beat.svg"},
+        {"The defibrillator talks you through each step", "monitor-heart-beat.svg"},
+        {"Our hygienist can see you on Saturday mornings", "tooth.svg"},
+        {"Zumba classes are a fun way to keep fit", "woman-dancing.svg"},
+        {"Walking football suits players of every age", "football.svg"},
+        {"Your ears help you hear the music", "ear.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
         {"We sell fresh onions", "onion.svg"},
