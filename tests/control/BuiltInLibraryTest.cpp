@@ -475,6 +475,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our hygienist can see you on Saturday mornings", "tooth.svg"},
         {"Zumba classes are a fun way to keep fit", "woman-dancing.svg"},
         {"Walking football suits players of every age", "football.svg"},
+        {"Our martial arts classes teach self defence", "martial-arts-helmet.svg"},
+        {"Community midwives visit new mothers at home", "female-nurse.svg"},
         {"Your ears help you hear the music", "ear.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
