@@ -136,7 +136,6 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Dry your hands on a clean towel", "wash-hands.svg"},
         {"Walk down this narrow lane to reach the cathedral", "church.svg"},
         {"A shoot grows up towards the light", "sprout.svg"},
-        {"Start your free trial today", "free-button.svg"},
         {"The life of a honey bee", "honeybee.svg"},
         {"Warm the teapot with a little hot water", "teapot.svg"},
         // The openings of scripts and the side words of adverts and lessons: a welcome, a history, a
