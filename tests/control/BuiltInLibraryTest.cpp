@@ -306,6 +306,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Puddles dry up when the sun comes out", "droplet.svg"},
         {"Follow the red arrows along the nature trail", "national-park.svg"},
         {"Tokyo is one of the biggest cities in the world", "cityscape.svg"},
+        {"The Tropic of Cancer lies north of the equator", "globe-with-meridians.svg"},
         {"The T rex had tiny arms", "t-rex.svg"},
         // Nouns in -ly, whose plurals were taken for adverbs.
         {"Our bellies rumble before lunch", "stomach.svg"},
