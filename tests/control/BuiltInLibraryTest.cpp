@@ -477,6 +477,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Walking football suits players of every age", "football.svg"},
         {"Our martial arts classes teach self defence", "martial-arts-helmet.svg"},
         {"Community midwives visit new mothers at home", "female-nurse.svg"},
+        {"Children can pick from our bright frames", "glasses.svg"},
+        {"Goldfish need a clean tank", "fish.svg"},
         {"Your ears help you hear the music", "ear.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
