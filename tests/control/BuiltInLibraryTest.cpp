@@ -646,6 +646,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Mandarin Chinese uses characters instead of letters", "languages.svg"},
         {"How do you say thank you in Japanese", "languages.svg"},
         {"Find a more exciting word for big in the thesaurus", "book-a.svg"},
+        {"Cinderella lost her glass slipper at the ball", "princess.svg"},
+        {"The Gingerbread Man ran away from the old woman", "cookie.svg"},
         {"Write a letter to a friend about your holiday", "writing-hand.svg"},
         {"Write a poem about the sea", "writing-hand.svg"},
         {"The author wrote the novel in a small cottage", "writing-hand.svg"},
@@ -715,6 +717,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A knight's armour could weigh as much as a small child", "shield.svg"},
         {"The Egyptian gallery is on the first floor", "great-pyramid-of-giza.svg"},
         {"The gardens were laid out in the eighteenth century", "house-with-garden.svg"},
+        {"The pharaoh was buried in a pyramid", "great-pyramid-of-giza.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
