@@ -300,6 +300,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The butterfly sits on the flower", "butterfly.svg"},
         {"The planetarium show starts at two o'clock", "telescope.svg"},
         {"Sandbags protect houses from floods", "flood.svg"},
+        {"Floodwater filled the streets", "flood.svg"},
+        {"Volcanoes are found where plates meet", "volcano.svg"},
         {"We have five senses to help us learn about the world", "eye.svg"},
         {"Your teeth help you to bite and chew your food", "tooth.svg"},
         {"There are four seasons in a year", "sun-snow.svg"},
