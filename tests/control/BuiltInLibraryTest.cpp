@@ -170,6 +170,11 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Words that mean something else together.
         {"We still depend on fossil fuels", "oil-drum.svg"},
         {"The heart pumps blood round the body", "anatomical-heart.svg"},
+        {"Cherries are in season now", "cherries.svg"},
+        {"Afternoon tea must be booked a day in advance", "teacup-without-handle.svg"},
+        {"Wear a hat and sun cream in the midday sun", "tube-lotion.svg"},
+        {"The beach is two hundred metres from the campsite", "beach-with-umbrella.svg"},
+        {"Drizzle honey over the yoghurt", "honey-pot.svg"},
         // Words that often stand together, and so must not share a picture.
         {"Sharks swam here four hundred million years ago", "shark.svg"},
         {"Owls hunt at night", "owl.svg"},
@@ -417,6 +422,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Trains changed the way people travelled", "high-speed-train.svg"},
         {"The post office sells stamps", "post-office.svg"},
         {"A food chain shows who eats whom", "big-fish-eats-small-fish.svg"},
+        {"Sweet corn, four cobs for two pounds", "ear-of-corn.svg"},
+        {"Validate your ticket in the machine before boarding the tram", "ticket-1.svg"},
+        {"Drizzle with olive oil and serve", "olive.svg"},
+        {"Our bed and breakfast is a short walk from the harbour", "hotel-simple.svg"},
         // Words whose first picture was another sense.
         {"Take the tablets with food", "pills.svg"},
         {"We stock a wide range of vitamins and supplements", "pills.svg"},
@@ -657,6 +666,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"This week we are learning about the Romans", "classical-building.svg"},
         {"Learning a second language is good for the brain", "languages.svg"},
         {"Free English lessons for adults at the community centre", "languages.svg"},
+        {"The coach leaves the school at half past eight", "yellow-coach.svg"},
+        {"Pork chops, two for four pounds", "meat-on-bone.svg"},
         // Common words of any topic: a verb or a setting that weighed more than the one who acts, the place
         // or the thing it goes with; two of them that shared a picture and so outweighed the subject
         // together; a sense that another topic gave them; and an order of numbers that had no picture.
