@@ -301,6 +301,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Worms live under the ground in the soil", "worm.svg"},
         {"Deer graze in the meadow at dawn", "deer.svg"},
         {"A fox lives in the woods", "fox.svg"},
+        {"The owl hunts at night", "owl.svg"},
+        {"The barn owl flies silently over the fields", "owl.svg"},
         {"A bee lands on a flower", "honeybee.svg"},
         {"The butterfly sits on the flower", "butterfly.svg"},
         {"The planetarium show starts at two o'clock", "telescope.svg"},
