@@ -733,6 +733,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The Egyptian gallery is on the first floor", "great-pyramid-of-giza.svg"},
         {"The gardens were laid out in the eighteenth century", "house-with-garden.svg"},
         {"The pharaoh was buried in a pyramid", "great-pyramid-of-giza.svg"},
+        {"The Aztecs built cities on lakes in Mexico", "great-pyramid-of-giza.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
