@@ -296,8 +296,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A hosepipe ban is in place during the drought", "desert.svg"},
         {"Magnets have a north pole and a south pole", "magnet.svg"},
         {"The spider is not an insect because it has eight legs", "spider.svg"},
-        // A river, the trees, a meadow or the soil where an animal lives, and the time a show starts, only
-        // set the scene; the senses, chewing, the seasons, a puddle and a nature trail have pictures too.
+        // The river, trees, meadow, woods, night or flower where an animal lives or sits, and the time a show
+        // starts, only set the scene; floods, tectonic plates, the senses, chewing, the seasons, a puddle, a
+        // nature trail, a city, a line of latitude and a dinosaur find their own pictures.
         {"Kingfishers dive into the river to catch fish", "bird.svg"},
         {"Listen for the woodpecker drumming on the trees", "bird.svg"},
         {"Worms live under the ground in the soil", "worm.svg"},
