@@ -497,6 +497,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Children can pick from our bright frames", "glasses.svg"},
         {"Goldfish need a clean tank", "fish.svg"},
         {"Netball for ladies starts again in September", "basketball.svg"},
+        {"Take one capsule each morning with your breakfast", "pill.svg"},
         {"Your ears help you hear the music", "ear.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
