@@ -138,9 +138,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A shoot grows up towards the light", "sprout.svg"},
         {"The life of a honey bee", "honeybee.svg"},
         {"Warm the teapot with a little hot water", "teapot.svg"},
-        // The openings of scripts and the side words of adverts and lessons: a welcome, a history, a
-        // family firm, a sunny day and the video a script is for yield to what they are of, the bubbles
-        // of a comic are speech, and a grown-up is a person.
+        // The openings and closings of scripts and the side words of adverts and lessons: a welcome, a
+        // question of why, a history, a family firm, a sunny day and the video a script is for yield to what
+        // they are of; a form in -ing that ends a sentence finds its picture; the bubbles of a comic are
+        // speech, a grown-up is a person, good luck crosses its fingers and "see you" waves goodbye.
         {"Welcome to our new shop", "shop-like.svg"},
         {"The history of chocolate", "chocolate-bar.svg"},
         {"Please bring a packed lunch and a drink", "bento-box.svg"},
