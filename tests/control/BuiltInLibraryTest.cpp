@@ -744,6 +744,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The gardens were laid out in the eighteenth century", "house-with-garden.svg"},
         {"The pharaoh was buried in a pyramid", "great-pyramid-of-giza.svg"},
         {"The Aztecs built cities on lakes in Mexico", "great-pyramid-of-giza.svg"},
+        {"Families listened to the radio in the evening", "radio.svg"},
+        {"Interview a family member about their childhood", "family-man-woman-girl-boy.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
