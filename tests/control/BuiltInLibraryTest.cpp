@@ -158,6 +158,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Preparing for your driving test", "steering-wheel.svg"},
         {"Good luck on the day", "crossed-fingers.svg"},
         {"See you next time", "waving-hand.svg"},
+        {"Try to do something you enjoy every day", "smiling-face-with-smiling-eyes.svg"},
         {"Evacuees carried a gas mask and a suitcase", "people-fleeing.svg"},
         {"Ask a grown-up to help you", "person.svg"},
         // Plurals that the splitter misses, in the middle and at the end.
