@@ -196,6 +196,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The Bayeux Tapestry tells the story of the Norman invasion", "crossed-swords.svg"},
         {"The capital of France is Paris", "eiffel-tower.svg"},
         {"Wash your hands with soap for at least twenty seconds", "wash-hands.svg"},
+        {"Cool a small burn under cold running water", "water-tap.svg"},
+        {"Fresh natural yoghurt is kind to your gut", "stomach.svg"},
         {"Yogurt is milk that bacteria have thickened", "glass-of-milk.svg"},
         {"Our pizzas are cooked in a stone oven", "pizza.svg"},
         {"Newborn babies sleep for most of the day", "baby.svg"},
@@ -343,7 +345,6 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Sweet potatoes are rich in fibre", "roasted-sweet-potato.svg"},
         {"Bring a urine sample in a clean container", "test-tube.svg"},
         {"Cool the burn under running water", "water-tap.svg"},
-        {"Cool a small burn under cold running water", "water-tap.svg"},
         {"Look in on elderly neighbours in a heat wave", "temperature-thermometer-high.svg"},
         {"A racing heart can be a sign of anxiety", "monitor-heart-beat.svg"},
         {"The winter vomiting bug spreads fast in care homes", "face-vomiting.svg"},
@@ -476,7 +477,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our sourdough is baked fresh every morning", "bread.svg"},
         {"Homemade jam for sale", "jar.svg"},
         // Telling words of the clinic and of first aid that weighed less than the place, the illness or the
-        // verb beside them, and shoes that were taken for those who train.
+        // verb beside them, and shoes that were taken for those who train; words of the clinic, the gym and
+        // the pet shop that had no pictures, or the wrong ones (frames, martial arts, ears).
         {"The ambulance crew will take you to the nearest hospital", "ambulance.svg"},
         {"Keep a first aid box in the kitchen", "first-aid-kit.svg"},
         {"Children get their first measles jab at one year old", "syringe.svg"},
