@@ -683,6 +683,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Free English lessons for adults at the community centre", "languages.svg"},
         {"The coach leaves the school at half past eight", "yellow-coach.svg"},
         {"Pork chops, two for four pounds", "meat-on-bone.svg"},
+        {"Our lamb comes from the hills above the town", "meat-on-bone.svg"},
+        {"Lambs are born in early spring", "ewe.svg"},
         {"The tour includes a boat trip along the river", "sailboat.svg"},
         // Common words of any topic: a verb or a setting that weighed more than the one who acts, the place
         // or the thing it goes with; two of them that shared a picture and so outweighed the subject
