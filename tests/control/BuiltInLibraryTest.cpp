@@ -120,13 +120,15 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Let us make a pizza", "pizza.svg"},
         {"There are many options for your dog", "dog.svg"},
         {"This is where growth comes from", "performance-increase.svg"},
-        // Words of whole scripts: a verb in -s that counted twice, a service named by what is done, a
-        // phrase's picture that two words shared, the hands of a clock that show the hour and the hands
-        // that are washed, towns and their walls, a lane that leads to the church, and two side words
-        // that stood beside each other.
+        // Words of whole scripts: a verb in -s that counted twice, a service named by what is done (but not
+        // what cleaning products or a closure are for), a phrase's picture that two words shared, the hands
+        // of a clock that show the hour and the hands that are washed, towns and their walls, a lane that
+        // leads to the church, and two side words that stood beside each other.
         {"It pumps blood around your body", "drop-of-blood.svg"},
         {"Ash can fill the sky for many days", "volcano.svg"},
         {"We offer a friendly cleaning service", "broom.svg"},
+        {"Keep poisons and cleaning products out of reach", "skull-and-crossbones.svg"},
+        {"The pool is closed for cleaning on Mondays", "person-swimming.svg"},
         {"Add a portion of fruit, such as an apple or grapes", "red-apple.svg"},
         {"The little hand shows the hour", "time-clock-hand-1.svg"},
         {"Raise your hand if you know the answer", "raised-hand.svg"},
@@ -305,6 +307,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // starts, only set the scene; floods, tectonic plates, the senses, chewing, the seasons, a puddle, a
         // nature trail, a city, a line of latitude and a dinosaur find their own pictures.
         {"Kingfishers dive into the river to catch fish", "bird.svg"},
+        {"Paddle a canoe down the river", "canoe.svg"},
         {"Listen for the woodpecker drumming on the trees", "bird.svg"},
         {"Worms live under the ground in the soil", "worm.svg"},
         {"Deer graze in the meadow at dawn", "deer.svg"},
