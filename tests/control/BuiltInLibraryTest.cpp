@@ -755,6 +755,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The Aztecs built cities on lakes in Mexico", "great-pyramid-of-giza.svg"},
         {"Families listened to the radio in the evening", "radio.svg"},
         {"Interview a family member about their childhood", "family-man-woman-girl-boy.svg"},
+        {"From the top of the tower you can see the whole valley", "castle.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
