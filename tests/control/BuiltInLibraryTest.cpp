@@ -311,6 +311,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Listen for the woodpecker drumming on the trees", "bird.svg"},
         {"Worms live under the ground in the soil", "worm.svg"},
         {"Deer graze in the meadow at dawn", "deer.svg"},
+        {"A baby sheep is called a lamb", "ewe.svg"},
         {"A fox lives in the woods", "fox.svg"},
         {"The owl hunts at night", "owl.svg"},
         {"The barn owl flies silently over the fields", "owl.svg"},
