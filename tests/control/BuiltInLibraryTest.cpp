@@ -305,7 +305,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The spider is not an insect because it has eight legs", "spider.svg"},
         // The river, trees, meadow, woods, night or flower where an animal lives or sits, and the time a show
         // starts, only set the scene; floods, tectonic plates, the senses, chewing, the seasons, a puddle, a
-        // nature trail, a city, a line of latitude and a dinosaur find their own pictures.
+        // nature trail, a city, a line of latitude and a dinosaur find their own pictures, and a lamb named
+        // with a sheep is the animal.
         {"Kingfishers dive into the river to catch fish", "bird.svg"},
         {"Paddle a canoe down the river", "canoe.svg"},
         {"Listen for the woodpecker drumming on the trees", "bird.svg"},
