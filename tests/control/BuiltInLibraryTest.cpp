@@ -679,6 +679,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Form each letter starting at the top", "case-sensitive.svg"},
         {"The letter b makes the sound b as in bat", "case-sensitive.svg"},
         {"A formal letter starts with Dear Sir or Madam", "envelope.svg"},
+        {"Late returns are charged at twenty pence a day", "receipt.svg"},
+        {"Charging cables are sold at the till", "cable.svg"},
         {"Write a letter to a friend about your holiday", "writing-hand.svg"},
         {"Write a poem about the sea", "writing-hand.svg"},
         {"The author wrote the novel in a small cottage", "writing-hand.svg"},
