@@ -125,6 +125,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // of a clock that show the hour and the hands that are washed, towns and their walls, a lane that
         // leads to the church, and two side words that stood beside each other.
         {"It pumps blood around your body", "drop-of-blood.svg"},
+        {"The kettle switches itself off when it boils", "teapot.svg"},
         {"Ash can fill the sky for many days", "volcano.svg"},
         {"We offer a friendly cleaning service", "broom.svg"},
         {"Keep poisons and cleaning products out of reach", "skull-and-crossbones.svg"},
@@ -584,6 +585,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"These earrings are made of sterling silver", "ring.svg"},
         {"Our pet beds are machine washable", "washing-machine.svg"},
         {"The cutlery set is made of stainless steel", "fork-and-knife.svg"},
+        {"Please switch off the lights when you leave the office", "switch.svg"},
         // Repairs, services and offers only say what is done for a customer, and yield to what it is done to.
         {"Our cobbler repairs heels and soles while you wait", "mans-shoe.svg"},
         {"The garage offers a free brake check", "wheel.svg"},
