@@ -201,6 +201,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Wash your hands with soap for at least twenty seconds", "wash-hands.svg"},
         {"Cool a small burn under cold running water", "water-tap.svg"},
         {"Fresh natural yoghurt is kind to your gut", "stomach.svg"},
+        {"Your puppy needs a booster jab at one year", "syringe-simple.svg"},
         {"Yogurt is milk that bacteria have thickened", "glass-of-milk.svg"},
         {"Our pizzas are cooked in a stone oven", "pizza.svg"},
         {"Newborn babies sleep for most of the day", "baby.svg"},
@@ -508,6 +509,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Goldfish need a clean tank", "fish.svg"},
         {"Netball for ladies starts again in September", "basketball.svg"},
         {"Take one capsule each morning with your breakfast", "pill.svg"},
+        {"See our audiologist about wax in your ears", "ear.svg"},
+        {"Your lungs can hold six litres of air", "lungs.svg"},
         {"Your ears help you hear the music", "ear.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
