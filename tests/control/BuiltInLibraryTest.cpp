@@ -355,6 +355,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Look in on elderly neighbours in a heat wave", "temperature-thermometer-high.svg"},
         {"A racing heart can be a sign of anxiety", "monitor-heart-beat.svg"},
         {"The winter vomiting bug spreads fast in care homes", "face-vomiting.svg"},
+        {"Write in your mood diary every evening", "notes-book.svg"},
         {"The heart monitor beeps if something is wrong", "monitor-heart-beat.svg"},
         {"Electric shocks can stop the heart", "high-voltage.svg"},
         {"Nicotine gum can help you quit", "no-smoking.svg"},
