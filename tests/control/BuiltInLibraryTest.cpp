@@ -695,6 +695,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Learning a second language is good for the brain", "languages.svg"},
         {"Free English lessons for adults at the community centre", "languages.svg"},
         {"The coach leaves the school at half past eight", "yellow-coach.svg"},
+        {"Close all gates behind you", "fence.svg"},
+        {"The excursion includes entry to the palace", "castle.svg"},
         {"Pork chops, two for four pounds", "meat-on-bone.svg"},
         {"Our lamb comes from the hills above the town", "meat-on-bone.svg"},
         {"Lambs are born in early spring", "ewe.svg"},
