@@ -683,6 +683,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Find a more exciting word for big in the thesaurus", "book-a.svg"},
         {"Cinderella lost her glass slipper at the ball", "princess.svg"},
         {"The Gingerbread Man ran away from the old woman", "cookie.svg"},
+        {"Use a colon before a list", "input-latin-letters.svg"},
+        {"Bowel cancer can start in the colon", "large-intestine.svg"},
         {"Form each letter starting at the top", "case-sensitive.svg"},
         {"The letter b makes the sound b as in bat", "case-sensitive.svg"},
         {"A formal letter starts with Dear Sir or Madam", "envelope.svg"},
