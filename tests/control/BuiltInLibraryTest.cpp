@@ -505,6 +505,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our hygienist can see you on Saturday mornings", "tooth.svg"},
         {"Zumba classes are a fun way to keep fit", "woman-dancing.svg"},
         {"Walking football suits players of every age", "football.svg"},
+        {"Bring comfortable shoes for the walking tour", "hiking-boot.svg"},
         {"Our martial arts classes teach self defence", "martial-arts-helmet.svg"},
         {"Community midwives visit new mothers at home", "female-nurse.svg"},
         {"Children can pick from our bright frames", "glasses.svg"},
