@@ -288,6 +288,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"In spring the snow melts and the rivers rise", "snowflake.svg"},
         {"A cactus stores water in its thick stem", "cactus.svg"},
         {"Helium is a gas that is lighter than air", "molecule.svg"},
+        {"Each balloon is filled with gas", "balloon.svg"},
         {"Bees collect nectar from flowers", "honeybee.svg"},
         {"Surfing lessons are held on the beach every morning", "person-surfing.svg"},
         {"The train climbs slowly into the hills", "high-speed-train.svg"},
