@@ -686,6 +686,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Find a more exciting word for big in the thesaurus", "book-a.svg"},
         {"Cinderella lost her glass slipper at the ball", "princess.svg"},
         {"The Gingerbread Man ran away from the old woman", "cookie.svg"},
+        {"Hold your pencil with a tripod grip", "pencil.svg"},
+        {"Use a highlighter to mark the key words", "highlighter.svg"},
         {"Use a colon before a list", "input-latin-letters.svg"},
         {"Bowel cancer can start in the colon", "large-intestine.svg"},
         {"Form each letter starting at the top", "case-sensitive.svg"},
