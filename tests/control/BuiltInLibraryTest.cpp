@@ -516,6 +516,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"See our audiologist about wax in your ears", "ear.svg"},
         {"Your lungs can hold six litres of air", "lungs.svg"},
         {"You can talk to a counsellor in confidence", "mental-health.svg"},
+        {"Never talk to strangers on the internet", "user-round-question-mark.svg"},
         {"Your ears help you hear the music", "ear.svg"},
         // A plural at the end of a sentence is looked up once, and keeps only its first picture and those
         // after it by file name.
