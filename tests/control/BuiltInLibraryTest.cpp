@@ -184,6 +184,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The beach is two hundred metres from the campsite", "beach-with-umbrella.svg"},
         {"Drizzle honey over the yoghurt", "honey-pot.svg"},
         {"Leave the cake to cool before you ice it", "birthday-cake.svg"},
+        {"Hot and cold drinks to take away", "water-glass.svg"},
         // Words that often stand together, and so must not share a picture.
         {"Sharks swam here four hundred million years ago", "shark.svg"},
         {"Owls hunt at night", "owl.svg"},
