@@ -717,6 +717,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // or the thing it goes with; two of them that shared a picture and so outweighed the subject
         // together; a sense that another topic gave them; and an order of numbers that had no picture.
         {"The beach is a short walk from the campsite", "beach-with-umbrella.svg"},
+        {"A good breakfast gives you energy for the day", "bowl-with-spoon.svg"},
+        {"Recycling saves energy", "recycling-symbol.svg"},
         {"Walk around the cabin on a long flight", "airplane.svg"},
         {"Ear infections are common in young children", "microbe.svg"},
         {"Count the number of legs on each insect", "lady-beetle.svg"},
