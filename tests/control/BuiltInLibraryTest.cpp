@@ -781,6 +781,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The Aztecs built cities on lakes in Mexico", "great-pyramid-of-giza.svg"},
         {"Families listened to the radio in the evening", "radio.svg"},
         {"Nurses cared for wounded soldiers in field hospitals", "male-nurse.svg"},
+        {"On Bonfire Night we remember the Gunpowder Plot", "fire.svg"},
         {"Interview a family member about their childhood", "family-man-woman-girl-boy.svg"},
         {"From the top of the tower you can see the whole valley", "castle.svg"},
         {"It is what you would have", ""},
