@@ -185,6 +185,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Drizzle honey over the yoghurt", "honey-pot.svg"},
         {"Leave the cake to cool before you ice it", "birthday-cake.svg"},
         {"Hot and cold drinks to take away", "water-glass.svg"},
+        {"Stand back from the edge of the platform", "station.svg"},
         // Words that often stand together, and so must not share a picture.
         {"Sharks swam here four hundred million years ago", "shark.svg"},
         {"Owls hunt at night", "owl.svg"},
