@@ -293,6 +293,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Each balloon is filled with gas", "balloon.svg"},
         {"Bees collect nectar from flowers", "honeybee.svg"},
         {"Surfing lessons are held on the beach every morning", "person-surfing.svg"},
+        {"Learn to surf with our friendly instructors", "person-surfing.svg"},
         {"The train climbs slowly into the hills", "high-speed-train.svg"},
         {"The train departs from platform four", "station.svg"},
         {"Tourists visit the castle every day", "castle.svg"},
