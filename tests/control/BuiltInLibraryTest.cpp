@@ -324,6 +324,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The owl hunts at night", "owl.svg"},
         {"The barn owl flies silently over the fields", "owl.svg"},
         {"A bee lands on a flower", "honeybee.svg"},
+        {"The butterfly garden opens in May", "butterfly.svg"},
         {"The butterfly sits on the flower", "butterfly.svg"},
         {"The planetarium show starts at two o'clock", "telescope.svg"},
         {"Sandbags protect houses from floods", "flood.svg"},
