@@ -702,6 +702,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Charging cables are sold at the till", "cable.svg"},
         {"Our mobile library visits the village every Tuesday", "shelf-books-1.svg"},
         {"The troll lived under the bridge", "troll.svg"},
+        {"The dragon guarded a pile of gold", "dragon.svg"},
         {"Write a letter to a friend about your holiday", "writing-hand.svg"},
         {"Write a poem about the sea", "writing-hand.svg"},
         {"The author wrote the novel in a small cottage", "writing-hand.svg"},
