@@ -786,6 +786,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Families listened to the radio in the evening", "radio.svg"},
         {"Nurses cared for wounded soldiers in field hospitals", "male-nurse.svg"},
         {"On Bonfire Night we remember the Gunpowder Plot", "fire.svg"},
+        {"Our village school opened in 1872", "school.svg"},
         {"Interview a family member about their childhood", "family-man-woman-girl-boy.svg"},
         {"From the top of the tower you can see the whole valley", "castle.svg"},
         {"It is what you would have", ""},
