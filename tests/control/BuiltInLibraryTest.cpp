@@ -376,6 +376,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Broken bones usually heal in about six weeks", "bone-fracture.svg"},
         {"Turn off the lights when you leave a room", "lightbulb-off.svg"},
         {"A mirror reflects light back towards your eyes", "mirror.svg"},
+        {"Glass lets the light through", "water-glass.svg"},
         {"The ice caps are melting", "ice-shelf.svg"},
         {"Solar farms cover whole fields with panels", "solar-panel.svg"},
         {"The French Revolution began with the storming of the Bastille", "raised-fist.svg"},
