@@ -600,6 +600,17 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our pet beds are machine washable", "washing-machine.svg"},
         {"The cutlery set is made of stainless steel", "fork-and-knife.svg"},
         {"Please switch off the lights when you leave the office", "switch.svg"},
+        // Side words of adverts and appeals that outweighed the thing: a service, a choice, a hope, an ask and a
+        // gift; and plurals that found a shared picture twice: extinguishers beside an exit, colours beside hair.
+        {"Our taxi service runs all night", "taxi.svg"},
+        {"We have a great choice of wines", "wine-glass.svg"},
+        {"We hope you enjoy your visit", "smiling-face-with-smiling-eyes.svg"},
+        {"Ask for help if you feel low", "hand-helping.svg"},
+        {"Please give what you can today", "hand-heart.svg"},
+        {"We hold a friendly tournament every month", "trophy.svg"},
+        {"Fire extinguishers are kept next to every exit", "fire-extinguisher.svg"},
+        {"We offer cuts and colours for all hair types", "person-getting-haircut.svg"},
+        {"Our shampoos are gentle on your skin", "lotion-bottle.svg"},
         // Repairs, services and offers only say what is done for a customer, and yield to what it is done to.
         {"Our cobbler repairs heels and soles while you wait", "mans-shoe.svg"},
         {"The garage offers a free brake check", "wheel.svg"},
