@@ -600,8 +600,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our pet beds are machine washable", "washing-machine.svg"},
         {"The cutlery set is made of stainless steel", "fork-and-knife.svg"},
         {"Please switch off the lights when you leave the office", "switch.svg"},
-        // Side words of adverts and appeals that outweighed the thing: a service, a choice, a hope, an ask and a
-        // gift; and plurals that found a shared picture twice: extinguishers beside an exit, colours beside hair.
+        // Side words of adverts and appeals that outweighed the thing: a service, a choice, a hope, an ask
+        // and a gift; and plurals that found a shared picture twice: extinguishers by an exit, hair colours.
         {"Our taxi service runs all night", "taxi.svg"},
         {"We have a great choice of wines", "wine-glass.svg"},
         {"We hope you enjoy your visit", "smiling-face-with-smiling-eyes.svg"},
