@@ -800,6 +800,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Nurses cared for wounded soldiers in field hospitals", "male-nurse.svg"},
         {"On Bonfire Night we remember the Gunpowder Plot", "fire.svg"},
         {"Our village school opened in 1872", "school.svg"},
+        {"Stone Age people made tools from flint", "axe.svg"},
         {"Interview a family member about their childhood", "family-man-woman-girl-boy.svg"},
         {"From the top of the tower you can see the whole valley", "castle.svg"},
         {"It is what you would have", ""},
