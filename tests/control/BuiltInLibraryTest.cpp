@@ -132,6 +132,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The pool is closed for cleaning on Mondays", "person-swimming.svg"},
         {"Add a portion of fruit, such as an apple or grapes", "red-apple.svg"},
         {"The little hand shows the hour", "time-clock-hand-1.svg"},
+        {"When the big hand points to twelve it is something o'clock", "time-clock-hand-1.svg"},
         {"Raise your hand if you know the answer", "raised-hand.svg"},
         {"Hadrian's Wall was built to guard the northern border", "brick-wall.svg"},
         {"A day in Victorian London", "cityscape.svg"},
