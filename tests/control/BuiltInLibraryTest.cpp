@@ -720,6 +720,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Write a poem about the sea", "writing-hand.svg"},
         {"The author wrote the novel in a small cottage", "writing-hand.svg"},
         {"Give your opinion and explain why", "thinking-face.svg"},
+        {"Population is the number of people who live in a place", "people-together.svg"},
         {"Drive up to the viewpoint above the valley", "national-park.svg"},
         {"This week we are learning about the Romans", "classical-building.svg"},
         {"Learning a second language is good for the brain", "languages.svg"},
