@@ -807,6 +807,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Stone Age people made tools from flint", "axe.svg"},
         {"Interview a family member about their childhood", "family-man-woman-girl-boy.svg"},
         {"From the top of the tower you can see the whole valley", "castle.svg"},
+        // A continent shows its own globe, a circular walk is the walk, and a ski slope is the skier's.
+        {"Asia is the largest continent on Earth", "globe-showing-asia-australia.svg"},
+        {"The circular walk takes about two hours", "person-walking.svg"},
+        {"The ski resort has slopes for beginners", "skier.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
