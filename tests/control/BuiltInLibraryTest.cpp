@@ -720,6 +720,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The troll lived under the bridge", "troll.svg"},
         {"The dragon guarded a pile of gold", "dragon.svg"},
         {"Write a letter to a friend about your holiday", "writing-hand.svg"},
+        {"Write a postcard home from your holiday", "writing-hand.svg"},
         {"Write a poem about the sea", "writing-hand.svg"},
         {"The author wrote the novel in a small cottage", "writing-hand.svg"},
         {"Give your opinion and explain why", "thinking-face.svg"},
