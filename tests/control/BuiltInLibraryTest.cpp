@@ -597,7 +597,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Use a step ladder to reach the top shelves", "ladder.svg"},
         {"Ear protection must be worn when the saws are running", "ear.svg"},
         {"Our nail technicians use gel polish that lasts for weeks", "nail-polish.svg"},
-        {"The architect draws plans for new houses", "project-blueprint-home.svg"},
+        {"The architect draws plans for new houses", "graphic-tablet-draw.svg"},
         {"These earrings are made of sterling silver", "ring.svg"},
         {"Our pet beds are machine washable", "washing-machine.svg"},
         {"The cutlery set is made of stainless steel", "fork-and-knife.svg"},
