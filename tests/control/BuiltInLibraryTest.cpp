@@ -156,6 +156,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Thought bubbles show what they are thinking", "thought-balloon.svg"},
         {"In this video we will look at how the heart works", "anatomical-heart.svg"},
         {"This video shows you how to use the till", "self-payment-touch.svg"},
+        {"This leaflet tells you about asthma", "lungs.svg"},
         {"Here is a quick guide to budgeting", "accounting-calculator-1.svg"},
         {"An introduction to cooking", "pot-of-food.svg"},
         {"Why do we have seasons", "sun-snow.svg"},
