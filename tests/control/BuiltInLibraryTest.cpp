@@ -817,7 +817,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The ski resort has slopes for beginners", "skier.svg"},
         // Words of the classroom and its stories: a loud noise that outweighed the thunder, the hands of a
         // clock, a feeling or a hunger that outweighed who felt it, the carpet a class sits on for a story,
-        // the shell that a snail carries, a hedgehog that curls up (a curl is no page) and a clap.
+        // the shell that a snail carries, a hedgehog that curls up (a curl is no page), a clap, and stones
+        // that weighed less than what they are like.
         {"Thunder is the loud noise after lightning", "cloud-with-lightning.svg"},
         {"The big hand on the clock points to twelve", "time-clock-hand-1.svg"},
         {"Feeling shy is normal", "flushed-face.svg"},
@@ -826,6 +827,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Snails carry their shells on their backs", "snail.svg"},
         {"A hedgehog curls into a ball", "hedgehog.svg"},
         {"We clap when someone does well", "clapping-hands.svg"},
+        {"Stones are hard and heavy", "rock.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
