@@ -815,6 +815,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Asia is the largest continent on Earth", "globe-showing-asia-australia.svg"},
         {"The circular walk takes about two hours", "person-walking.svg"},
         {"The ski resort has slopes for beginners", "skier.svg"},
+        // The Lake District is a national park, not a district of a town, and an earthquake drill is practice
+        // for the earthquake, not the tool.
+        {"The Lake District is the wettest part of England", "national-park.svg"},
+        {"Earthquake drills help people stay safe", "natural-disaster-earthquake.svg"},
         // Words of the classroom and its stories: a loud noise that outweighed the thunder, the hands of a
         // clock, a feeling or a hunger that outweighed who felt it, the carpet a class sits on for a story,
         // the shell that a snail carries, a hedgehog that curls up (a curl is no page), a clap, and stones
