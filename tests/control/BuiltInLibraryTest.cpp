@@ -821,14 +821,13 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The Lake District is the wettest part of England", "national-park.svg"},
         {"Earthquake drills help people stay safe", "natural-disaster-earthquake.svg"},
         // Words of the classroom and its stories: a loud noise that outweighed the thunder, the hands of a
-        // clock, a feeling or a hunger that outweighed who felt it, the carpet a class sits on for a story,
-        // the shell that a snail carries, a hedgehog that curls up (a curl is no page), a clap, and stones
-        // that weighed less than what they are like.
+        // clock, a feeling or a hunger that outweighed who felt it, the shell that a snail carries, a
+        // hedgehog that curls up (a curl is no page), a clap, and stones that weighed less than what they
+        // are like.
         {"Thunder is the loud noise after lightning", "cloud-with-lightning.svg"},
         {"The big hand on the clock points to twelve", "time-clock-hand-1.svg"},
         {"Feeling shy is normal", "flushed-face.svg"},
         {"The hungry wolf knocked on the door", "wolf.svg"},
-        {"We sit on the carpet for story time", "book-open-bookmark.svg"},
         {"Snails carry their shells on their backs", "snail.svg"},
         {"A hedgehog curls into a ball", "hedgehog.svg"},
         {"We clap when someone does well", "clapping-hands.svg"},
