@@ -820,6 +820,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // for the earthquake, not the tool.
         {"The Lake District is the wettest part of England", "national-park.svg"},
         {"Earthquake drills help people stay safe", "natural-disaster-earthquake.svg"},
+        // Springs are the hot ones of the ground, since the season has no plural in use.
+        {"The hot springs are a short drive from town", "hot-springs.svg"},
         // Words of the classroom and its stories: a loud noise that outweighed the thunder, the hands of a
         // clock, a feeling or a hunger that outweighed who felt it, the shell that a snail carries, a
         // hedgehog that curls up (a curl is no page), a clap, and stones that weighed less than what they
