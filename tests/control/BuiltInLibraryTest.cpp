@@ -835,6 +835,9 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"A hedgehog curls into a ball", "hedgehog.svg"},
         {"We clap when someone does well", "clapping-hands.svg"},
         {"Stones are hard and heavy", "rock.svg"},
+        // Words of nature walks and of winter that had no picture: conkers and mittens.
+        {"Conkers fall from the horse chestnut tree", "chestnut.svg"},
+        {"Wear warm mittens in the snow", "gloves.svg"},
         {"It is what you would have", ""},
     };
     for (const auto& [sentence, picture] : cases)
