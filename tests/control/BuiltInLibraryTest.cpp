@@ -823,9 +823,11 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Earthquake drills help people stay safe", "natural-disaster-earthquake.svg"},
         // Springs are the hot ones of the ground, since the season has no plural in use.
         {"The hot springs are a short drive from town", "hot-springs.svg"},
-        // A fountain outweighs the square it stands in, and canoeists the river they paddle on.
+        // A fountain outweighs the square it stands in, canoeists the river they paddle on, and a golf course
+        // the sea it looks out on.
         {"The fountain in the square is lit at night", "fountain.svg"},
         {"The river is popular with canoeists", "canoe.svg"},
+        {"The golf course has views of the sea", "person-golfing.svg"},
         // Words of the classroom and its stories: a loud noise that outweighed the thunder, the hands of a
         // clock, a feeling or a hunger that outweighed who felt it, the shell that a snail carries, a
         // hedgehog that curls up (a curl is no page), a clap, and stones that weighed less than what they
