@@ -828,6 +828,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The fountain in the square is lit at night", "fountain.svg"},
         {"The river is popular with canoeists", "canoe.svg"},
         {"The golf course has views of the sea", "person-golfing.svg"},
+        // Summer has a sun of its own, so that beside sun cream it no longer finds the sun that wins the tie.
+        {"Sun cream and a hat are a must in summer", "tube-lotion.svg"},
         // Words of the classroom and its stories: a loud noise that outweighed the thunder, the hands of a
         // clock, a feeling or a hunger that outweighed who felt it, the shell that a snail carries, a
         // hedgehog that curls up (a curl is no page), a clap, and stones that weighed less than what they
