@@ -494,6 +494,11 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The fisherman mends his nets on the beach", "fishing-pole.svg"},
         {"Our sourdough is baked fresh every morning", "bread.svg"},
         {"Homemade jam for sale", "jar.svg"},
+        {"We are closed on Mondays", "calendar-x-2.svg"},
+        {"Closed for lunch from one till two", "calendar-x-2.svg"},
+        {"We make hampers for Christmas", "basket.svg"},
+        {"Clearance items cannot be returned", "shop-sale-1.svg"},
+        {"CCTV is in operation in this store", "cctv.svg"},
         // Telling words of the clinic and of first aid that weighed less than the place, the illness or the
         // verb beside them, and shoes that were taken for those who train; words of the clinic, the gym and
         // the pet shop that had no pictures, or the wrong ones (frames, martial arts, ears).
@@ -604,6 +609,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Our pet beds are machine washable", "washing-machine.svg"},
         {"The cutlery set is made of stainless steel", "fork-and-knife.svg"},
         {"Please switch off the lights when you leave the office", "switch.svg"},
+        {"Every job comes with a safety certificate", "certified-diploma.svg"},
         // Side words of adverts and appeals that outweighed the thing: a service, a choice, a hope, an ask
         // and a gift; and plurals that found a shared picture twice: extinguishers by an exit, hair colours.
         {"Our taxi service runs all night", "taxi.svg"},
