@@ -617,6 +617,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"We hope you enjoy your visit", "smiling-face-with-smiling-eyes.svg"},
         {"Ask for help if you feel low", "hand-helping.svg"},
         {"Please give what you can today", "hand-heart.svg"},
+        {"Welcome to the team, we are glad you are here", "team-meeting.svg"},
         {"We hold a friendly tournament every month", "trophy.svg"},
         {"Fire extinguishers are kept next to every exit", "fire-extinguisher.svg"},
         {"We offer cuts and colours for all hair types", "person-getting-haircut.svg"},
