@@ -626,6 +626,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"Bake until golden brown", "bread.svg"},
         {"Join our sewing workshop on Saturday mornings", "thread.svg"},
         {"We are closed on Sundays", "calendar-x-2.svg"},
+        {"Finish the whole course of antibiotics", "medication.svg"},
         // Repairs, services and offers only say what is done for a customer, and yield to what it is done to.
         {"Our cobbler repairs heels and soles while you wait", "mans-shoe.svg"},
         {"The garage offers a free brake check", "wheel.svg"},
