@@ -610,8 +610,10 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The cutlery set is made of stainless steel", "fork-and-knife.svg"},
         {"Please switch off the lights when you leave the office", "switch.svg"},
         {"Every job comes with a safety certificate", "certified-diploma.svg"},
-        // Side words of adverts and appeals that outweighed the thing: a service, a choice, a hope, an ask
-        // and a gift; and plurals that found a shared picture twice: extinguishers by an exit, hair colours.
+        // Side words of adverts and appeals that outweighed the thing (a service, a choice, a hope, an ask,
+        // a gift, a welcome that is glad, a colour that is golden); words that found a shared picture twice
+        // (extinguishers by an exit, hair colours); and words with too few pictures or the wrong sense (a
+        // tin, sewing, a day that is closed, antibiotics).
         {"Our taxi service runs all night", "taxi.svg"},
         {"We have a great choice of wines", "wine-glass.svg"},
         {"We hope you enjoy your visit", "smiling-face-with-smiling-eyes.svg"},
