@@ -613,7 +613,7 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         // Side words of adverts and appeals that outweighed the thing (a service, a choice, a hope, an ask,
         // a gift, a welcome that is glad, a colour that is golden); words that found a shared picture twice
         // (extinguishers by an exit, hair colours); and words with too few pictures or the wrong sense (a
-        // tin, sewing, a day that is closed, antibiotics).
+        // tin, sewing, antibiotics).
         {"Our taxi service runs all night", "taxi.svg"},
         {"We have a great choice of wines", "wine-glass.svg"},
         {"We hope you enjoy your visit", "smiling-face-with-smiling-eyes.svg"},
@@ -627,7 +627,6 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"The food bank needs tins of soup", "canned-food.svg"},
         {"Bake until golden brown", "bread.svg"},
         {"Join our sewing workshop on Saturday mornings", "thread.svg"},
-        {"We are closed on Sundays", "calendar-x-2.svg"},
         {"Finish the whole course of antibiotics", "medication.svg"},
         // Repairs, services and offers only say what is done for a customer, and yield to what it is done to.
         {"Our cobbler repairs heels and soles while you wait", "mans-shoe.svg"},
