@@ -499,6 +499,8 @@ TEST_F(BuiltInLibraryTest, ProposesWhatASentenceIsAbout) {
         {"We make hampers for Christmas", "basket.svg"},
         {"Clearance items cannot be returned", "shop-sale-1.svg"},
         {"CCTV is in operation in this store", "cctv.svg"},
+        {"We offer facials and eyebrow shaping", "retouch-face.svg"},
+        {"We build fences and garden gates", "fence.svg"},
         // Telling words of the clinic and of first aid that weighed less than the place, the illness or the
         // verb beside them, and shoes that were taken for those who train; words of the clinic, the gym and
         // the pet shop that had no pictures, or the wrong ones (frames, martial arts, ears).
